@@ -1,0 +1,60 @@
+#pragma once
+// The thin interface between the framework and a terminal. The ncurses backend
+// drives a real terminal; the headless backend is a virtual screen for tests.
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/terminal/screen_buffer.h"
+
+namespace vx::ui {
+
+// Keyboard shift state bits, as the framework's key events carry them.
+enum ShiftState : std::uint8_t {
+  kShiftRight = 0x01, kShiftLeft = 0x02, kCtrlShift = 0x04, kAltShift = 0x08,
+};
+
+// Mouse button bits (before MouseReverse is applied by the framework).
+enum MouseButtons : std::uint8_t { kMouseLeft = 0x01, kMouseRight = 0x02, kMouseMiddle = 0x04 };
+
+// One input event as a backend delivers it. Keys are already decoded into the
+// framework's 16-bit key codes (keys.h) and a code page 866 character.
+struct TerminalEvent {
+  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize };
+  Kind kind = Kind::kKey;
+  std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
+  std::uint8_t char_code = 0;  // CP866 character, 0 for none
+  std::uint8_t shift = 0;      // ShiftState bits
+  int x = 0, y = 0;            // mouse position in cells
+  std::uint8_t buttons = 0;    // MouseButtons held (down/move) or released (up)
+  int wheel = 0;               // -1 up, +1 down
+};
+
+struct CursorState {
+  int x = 0, y = 0;
+  bool visible = false;
+  bool block = false;  // insert mode shows an underline, overwrite a block
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual bool HasColors() const = 0;
+  // Shows the frame: sends only the cells that differ from the last one shown.
+  virtual void Present(const ScreenBuffer& frame, const CursorState& cursor) = 0;
+  // Waits at most timeout_ms for input (never spins); nullopt on timeout.
+  virtual std::optional<TerminalEvent> ReadEvent(int timeout_ms) = 0;
+  // Milliseconds of a monotonic clock (the headless backend's is fake).
+  virtual std::int64_t NowMs() const = 0;
+  // Wall-clock time of day for the menu clock.
+  virtual void LocalTime(int& hour, int& minute, int& second) const = 0;
+  // Leaves and re-enters full-screen mode around running a shell.
+  virtual void Suspend() = 0;
+  virtual void Resume() = 0;
+  // Sounds a tone of the frequency for the duration; returns after it.
+  virtual void Tone(int frequency_hz, int duration_ms) = 0;
+};
+
+}  // namespace vx::ui
