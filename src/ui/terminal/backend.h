@@ -25,8 +25,8 @@ struct TerminalEvent {
   std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
   std::uint8_t char_code = 0;  // CP866 character, 0 for none
   std::uint8_t shift = 0;      // ShiftState bits
-  int x = 0, y = 0;            // mouse position in cells
-  std::uint8_t buttons = 0;    // MouseButtons held (down/move) or released (up)
+  int x = 0, y = 0;            // mouse position in cells; for kResize the new width, height
+  std::uint8_t buttons = 0;    // MouseButtons: held (down, move) or the one released (up)
   int wheel = 0;               // -1 up, +1 down
 };
 
