@@ -1,0 +1,15 @@
+#include "numeric/calc_options.h"
+
+#include "numeric/number_text.h"
+
+namespace vx {
+
+CalcOptionsRecord CalcOptions;
+
+void DeriveWorkRadix() {
+  CalcOptions.WorkRadix =
+      static_cast<std::uint8_t>(CalcOptions.NumberSystem == 1 ? 1 : EffectiveRadix(CalcOptions.Radix));
+  BuildDigitSet();
+}
+
+}  // namespace vx
