@@ -1,0 +1,17 @@
+#include "document/char_class.h"
+
+#include "text/text_helpers.h"
+
+namespace vx {
+
+const std::array<std::uint8_t, 256>& FoldCaseTable() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> fold{};
+    for (unsigned c = 0; c < 256; ++c)
+      fold[c] = static_cast<std::uint8_t>(LowCaseChar(static_cast<char>(c)));
+    return fold;
+  }();
+  return table;
+}
+
+}  // namespace vx

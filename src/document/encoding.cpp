@@ -1,0 +1,145 @@
+#include "document/encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "text/cp866.h"
+
+namespace vx {
+
+namespace {
+
+// The upper half of code page 866 sorted by Unicode value, for the way back.
+struct UpperChar {
+  char32_t unicode;
+  std::uint8_t code;
+};
+
+constexpr std::array<UpperChar, 128> MakeUpperByUnicode() {
+  std::array<UpperChar, 128> table{};
+  for (unsigned i = 0; i < 128; ++i)
+    table[i] = {Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i)),
+                static_cast<std::uint8_t>(0x80 + i)};
+  std::sort(table.begin(), table.end(),
+            [](const UpperChar& a, const UpperChar& b) { return a.unicode < b.unicode; });
+  return table;
+}
+
+constexpr auto kUpperByUnicode = MakeUpperByUnicode();
+
+// The code page 866 byte of a non-ASCII character, or 0 when it has none.
+std::uint8_t UpperCode(char32_t c) {
+  auto it = std::lower_bound(kUpperByUnicode.begin(), kUpperByUnicode.end(), c,
+                             [](const UpperChar& e, char32_t v) { return e.unicode < v; });
+  return it != kUpperByUnicode.end() && it->unicode == c ? it->code : 0;
+}
+
+// Decodes the multi-byte sequence at data[i] (data[i] >= 0x80). Returns the
+// character and its length, or length 0 for invalid UTF-8.
+std::pair<char32_t, std::size_t> DecodeSequence(const unsigned char* data, std::size_t size,
+                                                std::size_t i) {
+  const unsigned lead = data[i];
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  if (length == 0 || i + length > size) return {0, 0};
+  char32_t c = lead & (0x7Fu >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((data[i + k] & 0xC0) != 0x80) return {0, 0};
+    c = (c << 6) | (data[i + k] & 0x3F);
+  }
+  const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+  if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+  return {c, length};
+}
+
+// Skips ASCII bytes from `i`, eight at a time where possible.
+std::size_t SkipAscii(const unsigned char* data, std::size_t size, std::size_t i) {
+  while (i + 8 <= size) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, 8);
+    if (word & 0x8080808080808080ull) break;
+    i += 8;
+  }
+  while (i < size && data[i] < 0x80) ++i;
+  return i;
+}
+
+// The UTF-8 form of each upper code.
+struct Utf8Form {
+  char bytes[3];
+  std::uint8_t length;
+};
+
+constexpr std::array<Utf8Form, 128> MakeUtf8Forms() {
+  std::array<Utf8Form, 128> forms{};
+  for (unsigned i = 0; i < 128; ++i) {
+    const char32_t c = Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i));
+    if (c < 0x800) {
+      forms[i] = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+    } else {
+      forms[i] = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                   static_cast<char>(0x80 | (c & 0x3F))},
+                  3};
+    }
+  }
+  return forms;
+}
+
+constexpr auto kUtf8Forms = MakeUtf8Forms();
+
+}  // namespace
+
+bool HasNonAscii(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  return SkipAscii(data, bytes.size(), 0) < bytes.size();
+}
+
+bool ConvertibleUtf8(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  for (std::size_t i = SkipAscii(data, size, 0); i < size; i = SkipAscii(data, size, i)) {
+    auto [c, length] = DecodeSequence(data, size, i);
+    if (length == 0 || UpperCode(c) == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::size_t Utf8ToCp866InPlace(char* data, std::size_t size) {
+  auto* d = reinterpret_cast<unsigned char*>(data);
+  std::size_t write = 0;
+  std::size_t read = 0;
+  while (read < size) {
+    const std::size_t ascii = SkipAscii(d, size, read);
+    if (write != read) std::memmove(d + write, d + read, ascii - read);
+    write += ascii - read;
+    read = ascii;
+    if (read == size) break;
+    auto [c, length] = DecodeSequence(d, size, read);
+    const std::uint8_t code = length == 0 ? 0 : UpperCode(c);
+    if (code == 0) {  // not convertible (the caller should have checked): keep the byte
+      d[write++] = d[read++];
+      continue;
+    }
+    d[write++] = code;
+    read += length;
+  }
+  return write;
+}
+
+void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {
+  for (char ch : cp866) {
+    const auto code = static_cast<std::uint8_t>(ch);
+    if (code < 0x80) {
+      out += ch;
+    } else {
+      const Utf8Form& form = kUtf8Forms[code - 0x80];
+      out.append(form.bytes, form.length);
+    }
+  }
+}
+
+}  // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+// The text encoding of files: code page 866 bytes kept as they are, or UTF-8
+// converted to code page 866 on loading and back on saving.
+//
+// A file is taken as UTF-8 only when the conversion gives its bytes back
+// exactly: it must be valid UTF-8 (no overlong forms, no surrogates), and
+// every non-ASCII character must be one of the 128 upper characters of
+// code page 866. ASCII bytes, control codes included, stay as they are.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+enum class TextEncoding { cp866, utf8 };
+
+// True when `bytes` is UTF-8 that converts to code page 866 and back exactly.
+bool ConvertibleUtf8(std::string_view bytes);
+// True when `bytes` holds a byte above 0x7F.
+bool HasNonAscii(std::string_view bytes);
+
+// Converts UTF-8 accepted by ConvertibleUtf8 to code page 866 in place and
+// returns the new size (never larger).
+std::size_t Utf8ToCp866InPlace(char* data, std::size_t size);
+
+// Appends the UTF-8 form of code page 866 bytes to `out`.
+void AppendCp866AsUtf8(std::string& out, std::string_view cp866);
+
+}  // namespace vx

@@ -1,0 +1,64 @@
+#include "document/file_format.h"
+
+#include <cstring>
+
+namespace vx {
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+TextEncoding DetectEncoding(std::string_view bytes, bool afterMark) {
+  // Pure ASCII is the same in both encodings; only a byte order mark makes it UTF-8.
+  if (!afterMark && !HasNonAscii(bytes)) return TextEncoding::cp866;
+  return ConvertibleUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::cp866;
+}
+
+void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding) {
+  if (encoding == TextEncoding::utf8) {
+    AppendCp866AsUtf8(out, piece);
+  } else {
+    out.append(piece);
+  }
+}
+}  // namespace
+
+FileFormat DecodeFileBytes(char* data, std::size_t& size) {
+  FileFormat format;
+  std::string_view bytes(data, size);
+  if (bytes.starts_with(kByteOrderMark) &&
+      DetectEncoding(bytes.substr(kByteOrderMark.size()), true) == TextEncoding::utf8) {
+    format.byteOrderMark = true;
+    size -= kByteOrderMark.size();
+    std::memmove(data, data + kByteOrderMark.size(), size);
+    format.encoding = TextEncoding::utf8;
+  } else {
+    format.encoding = DetectEncoding(bytes, false);
+  }
+  if (format.encoding == TextEncoding::utf8) size = Utf8ToCp866InPlace(data, size);
+  format.lineEnds = DetectLineEnds(std::string_view(data, size));
+  if (format.lineEnds == LineEnds::crlf) size = CrLfToLfInPlace(data, size);
+  return format;
+}
+
+void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format) {
+  if (format.lineEnds != LineEnds::crlf) {
+    AppendPiece(out, text, format.encoding);
+    return;
+  }
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos) {
+      AppendPiece(out, text, format.encoding);
+      break;
+    }
+    AppendPiece(out, text.substr(0, lf), format.encoding);
+    out.append("\r\n");
+    text.remove_prefix(lf + 1);
+  }
+}
+
+std::string_view FilePrefix(const FileFormat& format) {
+  return format.byteOrderMark ? kByteOrderMark : std::string_view{};
+}
+
+}  // namespace vx

@@ -1,0 +1,52 @@
+#pragma once
+// Reading and writing text files.
+//
+// Saving never overwrites the file in place: the text goes to a new temporary
+// file in the same directory, which is flushed to disk, given the old file's
+// permissions and then renamed over the old name. A failed save therefore
+// leaves the previous file as it was. Before the rename the previous version
+// is kept as the backup file (see BackupName).
+
+#include <string>
+#include <string_view>
+
+#include "document/file_format.h"
+#include "document/text_buffer.h"
+
+namespace vx {
+
+// What went wrong, in the terms the editor reports to the user.
+enum class FileError {
+  none,
+  outOfMemory,  // "Нет памяти для этой операции."
+  read,         // "Ошибка чтения файла %s." (missing, unreadable, not a regular file)
+  write,        // "Ошибка записи файла %s." (disk full, I/O error)
+  create,       // "Ошибка создания файла %s." (no permission, no such directory)
+};
+
+struct FileResult {
+  FileError error = FileError::none;
+  int systemError = 0;  // errno of the failing call, 0 when not from the system
+  bool ok() const { return error == FileError::none; }
+};
+
+// Reads `path` and decodes it (see DecodeFileBytes). On failure `text` and
+// `format` are left as they were.
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format);
+
+struct SaveOptions {
+  bool backup = true;  // keep the previous version as BackupName(path)
+};
+
+// Writes `text` in `format` to `path` as described above. A symbolic link is
+// followed: the file it points to is replaced and the link stays.
+FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
+                        const SaveOptions& options = {});
+
+// The backup name of `path`: the extension of its last component (from its
+// last dot, unless that dot starts the name) replaced by ".BAK", or ".BAK"
+// appended when there is none: "a.txt" -> "a.BAK", "a.b.c" -> "a.b.BAK",
+// "notes" -> "notes.BAK", ".profile" -> ".profile.BAK".
+std::string BackupName(std::string_view path);
+
+}  // namespace vx

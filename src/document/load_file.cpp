@@ -1,0 +1,76 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "document/file_io.h"
+#include "document/posix_file.h"
+
+namespace vx {
+
+namespace {
+
+// Room left after the text for the first edits, so that typing into a just
+// opened large file does not copy it at once.
+std::size_t EditSlack(std::size_t size) { return std::max<std::size_t>(4096, size / 64); }
+
+struct ReadBuffer {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+
+  void Reserve(std::size_t wanted) {
+    if (wanted <= capacity) return;
+    auto fresh = std::make_unique_for_overwrite<char[]>(wanted);
+    if (size > 0) std::memcpy(fresh.get(), data.get(), size);
+    data = std::move(fresh);
+    capacity = wanted;
+  }
+};
+
+// Reads to the end, growing the buffer if the file is longer than it said.
+int ReadAll(int fd, ReadBuffer& buffer) {
+  for (;;) {
+    if (buffer.size == buffer.capacity) buffer.Reserve(buffer.capacity * 2 + 4096);
+    const ssize_t n = ::read(fd, buffer.data.get() + buffer.size, buffer.capacity - buffer.size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    buffer.size += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format) {
+  PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.valid()) return {FileError::read, errno};
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return {FileError::read, errno};
+  if (S_ISDIR(info.st_mode)) return {FileError::read, EISDIR};
+  if (!S_ISREG(info.st_mode)) return {FileError::read, EINVAL};
+  try {
+    ReadBuffer buffer;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    buffer.Reserve(size + EditSlack(size));
+    if (const int error = ReadAll(file.get(), buffer); error != 0) return {FileError::read, error};
+    std::size_t textSize = buffer.size;
+    const FileFormat detected = DecodeFileBytes(buffer.data.get(), textSize);
+    TextBuffer loaded;
+    loaded.Adopt(std::move(buffer.data), textSize, buffer.capacity);
+    text = std::move(loaded);
+    format = detected;
+  } catch (const std::bad_alloc&) {
+    return {FileError::outOfMemory, ENOMEM};
+  } catch (const std::length_error&) {
+    return {FileError::outOfMemory, ENOMEM};
+  }
+  return {};
+}
+
+}  // namespace vx

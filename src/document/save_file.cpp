@@ -1,0 +1,138 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "document/file_io.h"
+#include "document/posix_file.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kChunk = 256 * 1024;
+
+// The file a save replaces: the target of a symbolic link, else `path` itself.
+std::string ResolveTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+  return real ? std::string(real.get()) : path;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Writes the file form of the whole text, a chunk at a time.
+int WriteText(int fd, const TextBuffer& text, const FileFormat& format) {
+  std::string out(FilePrefix(format));
+  out.reserve(kChunk * 3 + 16);
+  for (std::size_t from = 0; from < text.size(); from += kChunk) {
+    const std::size_t to = std::min(text.size(), from + kChunk);
+    auto [first, second] = text.Pieces(from, to);
+    EncodeFileBytes(out, first, format);
+    EncodeFileBytes(out, second, format);
+    if (const int error = WriteAll(fd, out.data(), out.size()); error != 0) return error;
+    out.clear();
+  }
+  return WriteAll(fd, out.data(), out.size());
+}
+
+void SyncDirectory(const std::string& directory) {
+  PosixFile dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) ::fsync(dir.get());
+}
+
+// Keeps the current version of `target` under its backup name, replacing an
+// older backup. A hard link keeps `target` in place until the final rename;
+// where links are impossible `target` is renamed instead, and `moved` tells
+// the caller to put it back if the save fails. Best effort: without a backup
+// the save still goes on.
+void MakeBackup(const std::string& target, bool& moved) {
+  moved = false;
+  const std::string backup = BackupName(target);
+  if (backup == target) return;
+  ::unlink(backup.c_str());
+  if (::link(target.c_str(), backup.c_str()) == 0) return;
+  moved = ::rename(target.c_str(), backup.c_str()) == 0;
+}
+
+// Writes, flushes and closes the temporary file; returns 0 or an errno.
+int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
+                  const struct stat* old) {
+  if (const int error = WriteText(file.get(), text, format); error != 0) return error;
+  if (old != nullptr) {
+    // Keep the owner where permitted (root saving someone's file); the mode always.
+    if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return errno;
+  } else if (::fchmod(file.get(), NewFileMode()) != 0) {
+    return errno;
+  }
+  if (::fsync(file.get()) != 0) return errno;
+  return file.Close();
+}
+
+}  // namespace
+
+std::string BackupName(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  std::string result(path);
+  if (dot != std::string_view::npos && dot > nameStart) result.resize(dot);
+  return result + ".BAK";
+}
+
+FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
+                        const SaveOptions& options) {
+  const std::string target = ResolveTarget(path);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return {FileError::create, EISDIR};
+  if (exists && ::access(target.c_str(), W_OK) != 0) return {FileError::create, errno};
+
+  const std::string directory = DirectoryOf(target);
+  const std::size_t slash = target.rfind('/');
+  std::string temporary = directory + "/." +
+                          target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+  PosixFile file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file.valid()) return {FileError::create, errno};
+
+  int error = 0;
+  try {
+    error = FillTemporary(file, text, format, exists ? &old : nullptr);
+  } catch (const std::bad_alloc&) {
+    ::unlink(temporary.c_str());
+    return {FileError::outOfMemory, ENOMEM};
+  }
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return {FileError::write, error};
+  }
+
+  bool moved = false;
+  if (exists && options.backup) MakeBackup(target, moved);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    error = errno;
+    if (moved) ::rename(BackupName(target).c_str(), target.c_str());
+    ::unlink(temporary.c_str());
+    return {FileError::write, error};
+  }
+  SyncDirectory(directory);
+  return {};
+}
+
+}  // namespace vx

@@ -1,0 +1,101 @@
+#include "document/search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/char_class.h"
+#include "document/pattern.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsWholeWord(const TextBuffer& text, std::size_t begin, std::size_t end) {
+  return (begin == 0 || !IsWordChar(text.at(begin - 1))) &&
+         (end == text.size() || !IsWordChar(text.at(end)));
+}
+
+// The first raw match beginning in [from, text end). The text is at most two
+// pieces around the gap; matches that straddle the gap are looked for in a
+// small copy of the bytes on either side of it.
+std::size_t FirstMatch(const TextBuffer& text, const Pattern& pattern, std::size_t from) {
+  const std::size_t m = pattern.size();
+  auto [first, second] = text.Pieces(from, text.size());
+  if (std::size_t hit = pattern.FindFirst(first); hit != npos) return from + hit;
+  if (second.empty()) return npos;
+  const std::size_t seam = from + first.size();
+  const std::size_t seamFrom = seam - std::min(first.size(), m - 1);
+  const std::size_t seamTo = std::min(text.size(), seam + m - 1);
+  if (std::size_t hit = pattern.FindFirst(text.Text(seamFrom, seamTo)); hit != npos)
+    return seamFrom + hit;
+  if (std::size_t hit = pattern.FindFirst(second); hit != npos) return seam + hit;
+  return npos;
+}
+
+// The last raw match lying wholly in [0, limit).
+std::size_t LastMatch(const TextBuffer& text, const Pattern& pattern, std::size_t limit) {
+  const std::size_t m = pattern.size();
+  auto [first, second] = text.Pieces(0, limit);
+  if (!second.empty()) {
+    const std::size_t seam = first.size();
+    if (std::size_t hit = pattern.FindLast(second); hit != npos) return seam + hit;
+    const std::size_t seamFrom = seam - std::min(seam, m - 1);
+    const std::size_t seamTo = std::min(limit, seam + m - 1);
+    if (std::size_t hit = pattern.FindLast(text.Text(seamFrom, seamTo)); hit != npos)
+      return seamFrom + hit;
+  }
+  return pattern.FindLast(first);
+}
+
+std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::size_t from,
+                           bool wholeWords) {
+  for (std::size_t pos = from; pos < text.size();) {
+    const std::size_t hit = FirstMatch(text, pattern, pos);
+    if (hit == npos || !wholeWords || IsWholeWord(text, hit, hit + pattern.size())) return hit;
+    pos = hit + 1;
+  }
+  return npos;
+}
+
+}  // namespace
+
+std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle,
+                                  std::size_t from, const SearchOptions& options) {
+  if (needle.empty()) return std::nullopt;
+  const Pattern pattern(needle, options.caseSensitive);
+  const std::size_t hit = NextAcceptable(text, pattern, from, options.wholeWords);
+  if (hit == npos) return std::nullopt;
+  return TextRange{hit, hit + needle.size()};
+}
+
+std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle,
+                                      std::size_t before, const SearchOptions& options) {
+  if (needle.empty() || before == 0) return std::nullopt;
+  const Pattern pattern(needle, options.caseSensitive);
+  // A match beginning before `before` ends at most needle.size() - 1 bytes after it.
+  std::size_t limit = std::min(text.size(), before - 1 + needle.size());
+  while (limit >= needle.size()) {
+    const std::size_t hit = LastMatch(text, pattern, limit);
+    if (hit == npos) break;
+    if (!options.wholeWords || IsWholeWord(text, hit, hit + needle.size()))
+      return TextRange{hit, hit + needle.size()};
+    limit = hit + needle.size() - 1;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle,
+                                 std::size_t from, const SearchOptions& options) {
+  std::vector<std::size_t> found;
+  if (needle.empty()) return found;
+  const Pattern pattern(needle, options.caseSensitive);
+  for (std::size_t hit; (hit = NextAcceptable(text, pattern, from, options.wholeWords)) != npos;) {
+    found.push_back(hit);
+    from = hit + needle.size();
+  }
+  return found;
+}
+
+}  // namespace vx

@@ -1,0 +1,39 @@
+#pragma once
+// Finding text in a document's text. Case-insensitive search folds code page
+// 866 letters (Latin and Cyrillic); "whole words" requires that the match is
+// not preceded or followed by a word character (see IsWordChar).
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "document/text_buffer.h"
+
+namespace vx {
+
+struct SearchOptions {
+  bool caseSensitive = false;
+  bool wholeWords = false;
+};
+
+struct TextRange {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  friend bool operator==(const TextRange&, const TextRange&) = default;
+};
+
+// The first match that begins at or after `from`. An empty needle finds nothing.
+std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle,
+                                  std::size_t from, const SearchOptions& options);
+
+// The last match that begins before `before`.
+std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle,
+                                      std::size_t before, const SearchOptions& options);
+
+// The begin offsets of all non-overlapping matches at or after `from`, left
+// to right, in one pass over the text.
+std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle,
+                                 std::size_t from, const SearchOptions& options);
+
+}  // namespace vx

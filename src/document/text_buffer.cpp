@@ -1,0 +1,86 @@
+#include "document/text_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vx {
+
+void TextBuffer::Assign(std::string_view text) {
+  auto data = std::make_unique_for_overwrite<char[]>(text.size() + 1);
+  if (!text.empty()) std::memcpy(data.get(), text.data(), text.size());
+  Adopt(std::move(data), text.size(), text.size() + 1);
+}
+
+void TextBuffer::Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity) {
+  bytes_.Adopt(std::move(data), size, capacity);
+  auto [first, second] = bytes_.Pieces(0, size);
+  lines_.Rebuild(first, second);
+}
+
+std::size_t TextBuffer::LineEnd(std::size_t line) const {
+  if (line + 1 < lineCount()) return LineStart(line + 1) - 1;
+  return size();
+}
+
+void TextBuffer::Insert(std::size_t pos, std::string_view bytes) {
+  if (bytes.empty()) return;
+  // Grow first so that a failed allocation leaves both structures untouched.
+  bytes_.Reserve(bytes.size());
+  lines_.ReserveFor(bytes);
+  lines_.Inserted(pos, bytes, size());
+  bytes_.Insert(pos, bytes);
+}
+
+void TextBuffer::Erase(std::size_t from, std::size_t to) {
+  if (from >= to) return;
+  lines_.Erased(from, to, size());
+  bytes_.Erase(from, to);
+}
+
+void TextBuffer::Replace(std::size_t from, std::size_t to, std::string_view bytes) {
+  bytes_.Reserve(bytes.size());
+  lines_.ReserveFor(bytes);
+  Erase(from, to);
+  Insert(from, bytes);
+}
+
+void TextBuffer::ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t oldLength,
+                                std::size_t newLength,
+                                const char* (*piece)(const void*, std::size_t),
+                                const void* context) {
+  if (positions.empty()) return;
+  const std::size_t oldSize = size();
+  const std::size_t count = positions.size();
+  const std::size_t newSize = oldSize - count * oldLength + count * newLength;
+  char* d = bytes_.ContiguousStorage(std::max(oldSize, newSize));
+  if (newLength <= oldLength) {
+    // Shrinking or equal: compact from left to right; writes never pass reads.
+    std::size_t read = 0, write = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t keep = positions[i] - read;
+      std::memmove(d + write, d + read, keep);
+      write += keep;
+      std::memcpy(d + write, piece(context, i), newLength);
+      write += newLength;
+      read = positions[i] + oldLength;
+    }
+    std::memmove(d + write, d + read, oldSize - read);
+  } else {
+    // Growing: fill from right to left into the enlarged storage.
+    std::size_t read = oldSize, write = newSize;
+    for (std::size_t i = count; i-- > 0;) {
+      const std::size_t keepFrom = positions[i] + oldLength;
+      const std::size_t keep = read - keepFrom;
+      write -= keep;
+      std::memmove(d + write, d + keepFrom, keep);
+      write -= newLength;
+      std::memcpy(d + write, piece(context, i), newLength);
+      read = positions[i];
+    }
+  }
+  bytes_.SetContiguousSize(newSize);
+  auto [first, second] = bytes_.Pieces(0, newSize);
+  lines_.Rebuild(first, second);
+}
+
+}  // namespace vx
