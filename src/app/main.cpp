@@ -1,0 +1,19 @@
+// The program entry: a batch command when the first argument names one,
+// otherwise the full-screen working environment.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/standard_io.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  vx::cli::CliIo io = vx::cli::StandardIo();
+  if (const auto status = vx::cli::Dispatch(args, io)) return *status;
+
+  io.err << "varnelix: полноэкранный режим ещё не собран; доступны команды командной строки.\n";
+  vx::cli::PrintHelp(io.err);
+  return 2;
+}

@@ -1,0 +1,66 @@
+#include "cli/commands.h"
+
+#include <array>
+#include <ostream>
+#include <string>
+
+namespace vx::cli {
+namespace {
+
+#ifndef VX_VERSION
+#define VX_VERSION "0.0.0"
+#endif
+
+constexpr std::array kCommands{
+    Command{"--calc", "[ПАРАМЕТРЫ] [ВЫРАЖЕНИЕ...]",
+            "вычислить выражения (без выражений — строки стандартного ввода)", RunCalc},
+    Command{"--cal", "[[МЕСЯЦ] ГОД]", "показать календарь месяца (по умолчанию текущего)",
+            RunCalendar},
+    Command{"--help", "", "эта справка", RunHelp},
+    Command{"--version", "", "версия программы", RunVersion},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+std::optional<int> Dispatch(std::span<const std::string_view> args, CliIo& io) {
+  if (args.empty() || args[0].size() < 2 || args[0][0] != '-') return std::nullopt;
+  for (const Command& command : kCommands) {
+    if (command.option == args[0]) return command.run(args.subspan(1), io);
+  }
+  UsageError(io, "неизвестный параметр «" + std::string(args[0]) + "»");
+  io.err << "Справка: varnelix --help\n";
+  return kExitUsage;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "Использование:\n"
+         "  varnelix [ФАЙЛ...]\n"
+         "      полноэкранная рабочая среда\n";
+  for (const Command& command : kCommands) {
+    out << "  varnelix " << command.option;
+    if (!command.usage.empty()) out << ' ' << command.usage;
+    out << "\n      " << command.summary << '\n';
+  }
+  out << "Подробнее о команде: varnelix --calc --help, varnelix --cal --help\n";
+}
+
+int RunHelp(Arguments args, CliIo& io) {
+  if (!args.empty()) return UsageError(io, "--help: лишний аргумент «" + std::string(args[0]) + "»");
+  PrintHelp(io.out);
+  return kExitOk;
+}
+
+int RunVersion(Arguments args, CliIo& io) {
+  if (!args.empty()) return UsageError(io, "--version: лишний аргумент «" + std::string(args[0]) + "»");
+  io.out << "varnelix " VX_VERSION "\n";
+  return kExitOk;
+}
+
+int UsageError(CliIo& io, std::string_view message) {
+  io.err << "varnelix: " << message << '\n';
+  return kExitUsage;
+}
+
+}  // namespace vx::cli
