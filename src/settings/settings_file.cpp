@@ -50,10 +50,6 @@ void Put(std::vector<std::uint8_t>& out, std::uint16_t word) {
 
 }  // namespace
 
-std::uint8_t DeriveWorkRadix(const CalcSettings& settings) {
-  return settings.NumberSystem == 1 ? std::uint8_t{1} : settings.Radix;
-}
-
 std::vector<std::uint8_t> WriteSettings(const SettingsRecord& record) {
   std::vector<std::uint8_t> out;
   const std::size_t palette = std::min<std::size_t>(record.Palette.size(), 255);

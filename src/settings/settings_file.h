@@ -33,9 +33,11 @@ struct CalcSettings {
   bool operator==(const CalcSettings&) const = default;
 };
 
-// The working radix the calculator derives from its settings: 1 (Roman
-// numerals) when NumberSystem is 1, otherwise Radix.
-std::uint8_t DeriveWorkRadix(const CalcSettings& settings);
+// Puts the settings into the calculator's CalcOptions, derives WorkRadix and
+// rebuilds the digit set, as reading the settings file ends.
+void ApplyCalcSettings(const CalcSettings& settings);
+// The five settings as CalcOptions holds them now, for saving.
+CalcSettings CurrentCalcSettings();
 
 // The colour dialog's last choice: the group, and the item of every group.
 struct ColorSelection {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numeric/calc_options.h"
 #include "settings/settings_file.h"
 
 namespace vx {
@@ -133,12 +134,23 @@ TEST(SettingsFile, LongPaletteAndEmptyHistoryAreWrittenWithinTheFormat) {
   EXPECT_EQ(read->History, Bytes{0});
 }
 
-TEST(SettingsFile, WorkRadix) {
-  EXPECT_EQ(DeriveWorkRadix({}), 10);
-  EXPECT_EQ(DeriveWorkRadix({1, 16, 0, 0, 5}), 1);
-  EXPECT_EQ(DeriveWorkRadix({0, 16, 0, 0, 5}), 16);
-  EXPECT_EQ(DeriveWorkRadix({2, 16, 0, 0, 5}), 16);
-  EXPECT_EQ(DeriveWorkRadix({0, 1, 0, 0, 5}), 1);
+TEST(SettingsFile, CalcSettingsReachTheCalculatorWithTheWorkRadixDerived) {
+  struct Case {
+    CalcSettings settings;
+    int workRadix;
+  };
+  const Case cases[] = {
+      {{}, 10}, {{1, 16, 0, 0, 5}, 1}, {{0, 16, 1, 7, 9}, 16}, {{2, 16, 0, 0, 5}, 16}, {{0, 1, 0, 0, 5}, 1},
+  };
+  const CalcOptionsRecord saved = CalcOptions;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.workRadix);
+    ApplyCalcSettings(c.settings);
+    EXPECT_EQ(CalcOptions.WorkRadix, c.workRadix);
+    EXPECT_EQ(CurrentCalcSettings(), c.settings);
+  }
+  CalcOptions = saved;
+  DeriveWorkRadix();
 }
 
 }  // namespace
