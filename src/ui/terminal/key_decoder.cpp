@@ -95,15 +95,13 @@ namespace vx::ui {
 void KeyDecoder::Feed(const KeyInput& input, std::int64_t now_ms) {
   Tick(now_ms);
   const bool is_esc = input.key == NamedKey::kNone && input.ch == 0x1B;
-  if (esc_pending_) {
+  if (esc_pending_ && !is_esc) {
     esc_pending_ = false;
-    // A second Esc leaves the first one alone and waits itself.
-    if (!is_esc) {
-      Emit(input, true);
-      return;
-    }
-    Emit(input, false);
+    Emit(input, true);
+    return;
   }
+  // A second Esc leaves the first one a key of its own and waits itself.
+  Flush();
   if (is_esc) {
     esc_pending_ = true;
     esc_time_ = now_ms;
@@ -113,10 +111,13 @@ void KeyDecoder::Feed(const KeyInput& input, std::int64_t now_ms) {
 }
 
 void KeyDecoder::Tick(std::int64_t now_ms) {
-  if (esc_pending_ && now_ms - esc_time_ >= esc_delay_ms_) {
-    esc_pending_ = false;
-    Emit(KeyInput{0x1B, NamedKey::kNone, 0}, false);
-  }
+  if (esc_pending_ && now_ms - esc_time_ >= esc_delay_ms_) Flush();
+}
+
+void KeyDecoder::Flush() {
+  if (!esc_pending_) return;
+  esc_pending_ = false;
+  Emit(KeyInput{0x1B, NamedKey::kNone, 0}, false);
 }
 
 std::optional<TerminalEvent> KeyDecoder::Next() {

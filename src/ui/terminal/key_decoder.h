@@ -48,6 +48,9 @@ class KeyDecoder {
   void Feed(const KeyInput& input, std::int64_t now_ms);
   // Lets time pass with no input: releases a pending Esc whose delay is over.
   void Tick(std::int64_t now_ms);
+  // Releases a pending Esc at once, before an input that is not a key (a
+  // mouse event, a resize) is delivered after it.
+  void Flush();
   // The next decoded event, in input order; nullopt when none is ready.
   std::optional<TerminalEvent> Next();
   // Milliseconds until a pending Esc will be released (0 when due), -1 when

@@ -1,0 +1,190 @@
+// Start, output and shutdown of the ncurses backend; input is in ncurses_input.cpp.
+
+#include "ui/terminal/ncurses_backend.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <linux/kd.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include "text/cp866.h"
+#include "ui/terminal/ncurses_keys.h"
+#include "ui/terminal/terminal_guard.h"
+
+namespace vx::ui {
+namespace {
+
+// Wide-character output needs a UTF-8 character type; the terminals this
+// program targets all speak UTF-8, so fall back to C.UTF-8 under a plain C locale.
+void UseUtf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+std::unique_ptr<NcursesBackend> NcursesBackend::Open(const Options& options) {
+  std::unique_ptr<NcursesBackend> backend(new NcursesBackend(options.esc_delay_ms));
+  if (!backend->Start(options)) return nullptr;
+  return backend;
+}
+
+bool NcursesBackend::Start(const Options& options) {
+  std::FILE* in = options.input ? options.input : stdin;
+  std::FILE* out = options.output ? options.output : stdout;
+  if (!isatty(fileno(in)) && options.input == nullptr) return false;
+  UseUtf8Locale();
+  screen_ = newterm(options.term, out, in);
+  if (screen_ == nullptr) return false;
+  set_term(screen_);
+  tty_fd_ = fileno(in);
+  set_escdelay(options.esc_delay_ms);
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  SetUpColors();
+  DefineMissingModifiedKeys(key_names_);
+  if (options.mouse) {
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
+    mouseinterval(0);  // presses and releases as they come: no click synthesis
+  }
+  curs_set(0);
+  cursor_visibility_ = 0;
+  guard_signals_ = options.guard_signals;
+  if (guard_signals_) terminal_guard::Install();
+  return true;
+}
+
+NcursesBackend::~NcursesBackend() {
+  if (screen_ == nullptr) return;
+  set_term(screen_);
+  curs_set(1);
+  if (!isendwin()) endwin();
+  if (guard_signals_) terminal_guard::Remove();
+  delscreen(screen_);
+}
+
+void NcursesBackend::SetUpColors() {
+  if (has_colors()) start_color();
+  color_mode_ = ChooseColorMode(has_colors(), COLORS, COLOR_PAIRS);
+  for (int pair = 1; pair < PairCount(color_mode_); ++pair) {
+    short fg = 0, bg = 0;
+    PairColors(pair, color_mode_, fg, bg);
+    init_pair(static_cast<short>(pair), fg, bg);
+  }
+}
+
+int NcursesBackend::Width() const { return COLS; }
+int NcursesBackend::Height() const { return LINES; }
+
+void NcursesBackend::PutCell(int x, int y, Cell cell) {
+  const wchar_t text[2] = {static_cast<wchar_t>(Cp866Glyph(cell.ch)), L'\0'};
+  const CellStyle style = StyleOf(cell.attr, color_mode_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.reverse) attrs |= A_REVERSE;
+  if (style.underline) attrs |= A_UNDERLINE;
+  if (style.blink) attrs |= A_BLINK;
+  cchar_t shown;
+  setcchar(&shown, text, attrs, style.pair, nullptr);
+  // The bottom-right cell reports an error (the cursor cannot advance past
+  // it) but is written all the same.
+  mvwadd_wch(stdscr, y, x, &shown);
+}
+
+void NcursesBackend::Present(const ScreenBuffer& frame, const CursorState& cursor) {
+  if (suspended_) return;
+  if (full_redraw_ || shown_.Width() != frame.Width() || shown_.Height() != frame.Height()) {
+    shown_ = ScreenBuffer(frame.Width(), frame.Height());
+    full_redraw_ = true;
+  }
+  const int width = std::min(frame.Width(), COLS);
+  const int height = std::min(frame.Height(), LINES);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Cell cell = frame.At(x, y);
+      if (!full_redraw_ && cell == shown_.At(x, y)) continue;
+      PutCell(x, y, cell);
+      shown_.At(x, y) = cell;
+    }
+  }
+  full_redraw_ = false;
+  ShowCursor(cursor);
+  wrefresh(stdscr);
+}
+
+void NcursesBackend::ShowCursor(const CursorState& cursor) {
+  const bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < COLS && cursor.y < LINES;
+  const int visibility = cursor.visible && inside ? (cursor.block ? 2 : 1) : 0;
+  if (visibility != cursor_visibility_) {
+    curs_set(visibility);
+    cursor_visibility_ = visibility;
+  }
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
+  if (visibility != 0) wmove(stdscr, cursor.y, cursor.x);
+}
+
+std::int64_t NcursesBackend::NowMs() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void NcursesBackend::LocalTime(int& hour, int& minute, int& second) const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  hour = local.tm_hour;
+  minute = local.tm_min;
+  second = local.tm_sec;
+}
+
+void NcursesBackend::Suspend() {
+  if (suspended_) return;
+  def_prog_mode();
+  curs_set(1);
+  endwin();
+  if (guard_signals_) terminal_guard::IgnoreInterrupts();
+  suspended_ = true;
+}
+
+void NcursesBackend::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  if (guard_signals_) terminal_guard::Install();
+  reset_prog_mode();
+  cursor_visibility_ = -1;
+  // Whatever the shell left on the screen is wiped by the next refresh, and
+  // the next Present sends every cell again.
+  clearok(curscr, TRUE);
+  full_redraw_ = true;
+}
+
+void NcursesBackend::Tone(int frequency_hz, int duration_ms) {
+  if (duration_ms <= 0) return;
+  if (frequency_hz > 0 && !suspended_) {
+    // The console speaker takes the tone's period in ticks of the PC timer
+    // (1193180 Hz) in the low word and its duration in ms in the high word,
+    // and plays it without blocking; elsewhere the terminal's bell stands in.
+    const unsigned period = 1193180u / static_cast<unsigned>(frequency_hz);
+    const unsigned ms = duration_ms > 0xFFFF ? 0xFFFFu : static_cast<unsigned>(duration_ms);
+    bool played = false;
+    if (console_tone_ && period > 0 && period <= 0xFFFF) {
+      played = ioctl(tty_fd_, KDMKTONE, static_cast<unsigned long>((ms << 16) | period)) == 0;
+      console_tone_ = played;  // a terminal that refuses once refuses always
+    }
+    if (!played) beep();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(duration_ms));
+}
+
+}  // namespace vx::ui

@@ -1,0 +1,128 @@
+// Input of the ncurses backend: keys through the pure KeyDecoder, mouse
+// reports and resizes straight into events.
+
+#include <curses.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "ui/terminal/ncurses_backend.h"
+
+namespace vx::ui {
+
+std::optional<TerminalEvent> NcursesBackend::NextReady() {
+  if (auto ev = decoder_.Next()) return ev;
+  if (other_events_.empty()) return std::nullopt;
+  const TerminalEvent ev = other_events_.front();
+  other_events_.pop_front();
+  return ev;
+}
+
+std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
+  const std::int64_t deadline = timeout_ms < 0 ? -1 : NowMs() + timeout_ms;
+  for (;;) {
+    if (auto ev = NextReady()) return ev;
+    const std::int64_t before = NowMs();
+    // Wait for input, but no longer than the caller allows or a pending Esc
+    // may stay undecided; curses blocks in the kernel meanwhile.
+    int wait = deadline < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(deadline - before, 0, 1 << 30));
+    const int esc_wait = decoder_.MsUntilDeadline(before);
+    if (esc_wait >= 0 && (wait < 0 || esc_wait < wait)) wait = esc_wait;
+    wtimeout(stdscr, wait);
+    wint_t input = 0;
+    const int rc = wget_wch(stdscr, &input);
+    const std::int64_t now = NowMs();
+    if (rc == KEY_CODE_YES) {
+      HandleKeyCode(static_cast<int>(input), now);
+      continue;
+    }
+    if (rc == OK) {
+      decoder_.Feed(KeyInput{static_cast<char32_t>(input), NamedKey::kNone, 0}, now);
+      continue;
+    }
+    decoder_.Tick(now);
+    if (auto ev = NextReady()) return ev;
+    if (deadline >= 0 && now >= deadline) return std::nullopt;
+    // Input that fails at once (a closed terminal) must not become a busy loop.
+    if (wait < 0 || now - before < wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::optional<KeyInput> NcursesBackend::KeyOfCode(int code) {
+  auto it = key_names_.find(code);
+  if (it == key_names_.end()) {
+    const char* name = keyname(code);
+    it = key_names_.emplace(code, name ? KeyFromCursesName(name) : std::nullopt).first;
+  }
+  return it->second;
+}
+
+void NcursesBackend::HandleKeyCode(int code, std::int64_t now_ms) {
+  if (code == KEY_RESIZE) {
+    decoder_.Flush();
+    full_redraw_ = true;
+    TerminalEvent ev;
+    ev.kind = TerminalEvent::Kind::kResize;
+    ev.x = COLS;
+    ev.y = LINES;
+    other_events_.push_back(ev);
+    return;
+  }
+  if (code == KEY_MOUSE) {
+    decoder_.Flush();
+    HandleMouse();
+    return;
+  }
+  if (const auto key = KeyOfCode(code)) decoder_.Feed(*key, now_ms);
+}
+
+void NcursesBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons,
+                               std::uint8_t shift, int wheel) {
+  TerminalEvent ev;
+  ev.kind = kind;
+  ev.x = x;
+  ev.y = y;
+  ev.buttons = buttons;
+  ev.shift = shift;
+  ev.wheel = wheel;
+  other_events_.push_back(ev);
+}
+
+void NcursesBackend::HandleMouse() {
+  MEVENT me{};
+  if (getmouse(&me) != OK) return;
+  std::uint8_t shift = 0;
+  if (me.bstate & BUTTON_SHIFT) shift |= kShiftLeft;
+  if (me.bstate & BUTTON_CTRL) shift |= kCtrlShift;
+  if (me.bstate & BUTTON_ALT) shift |= kAltShift;
+  using Kind = TerminalEvent::Kind;
+  // A motion report may carry the held button's press bit: it is a move.
+  if (me.bstate & REPORT_MOUSE_POSITION) {
+    PushMouse(Kind::kMouseMove, me.x, me.y, mouse_held_, shift);
+    return;
+  }
+  struct ButtonBits {
+    mmask_t pressed, released;
+    std::uint8_t bit;
+  };
+  static constexpr ButtonBits kButtons[] = {
+      {BUTTON1_PRESSED, BUTTON1_RELEASED, kMouseLeft},
+      {BUTTON3_PRESSED, BUTTON3_RELEASED, kMouseRight},
+      {BUTTON2_PRESSED, BUTTON2_RELEASED, kMouseMiddle},
+  };
+  for (const ButtonBits& b : kButtons) {
+    if (me.bstate & b.pressed) {
+      mouse_held_ |= b.bit;
+      PushMouse(Kind::kMouseDown, me.x, me.y, mouse_held_, shift);
+    }
+    if (me.bstate & b.released) {
+      mouse_held_ &= static_cast<std::uint8_t>(~b.bit);
+      PushMouse(Kind::kMouseUp, me.x, me.y, b.bit, shift);
+    }
+  }
+  if (me.bstate & BUTTON4_PRESSED) PushMouse(Kind::kMouseWheel, me.x, me.y, 0, shift, -1);
+  if (me.bstate & BUTTON5_PRESSED) PushMouse(Kind::kMouseWheel, me.x, me.y, 0, shift, +1);
+}
+
+}  // namespace vx::ui
