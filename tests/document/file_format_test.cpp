@@ -1,0 +1,109 @@
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/file_format.h"
+#include "test_support.h"
+
+namespace vx {
+namespace {
+
+using test::Cp;
+
+struct Decoded {
+  std::string text;
+  FileFormat format;
+};
+
+Decoded Decode(std::string bytes) {
+  std::size_t size = bytes.size();
+  const FileFormat format = DecodeFileBytes(bytes.data(), size);
+  bytes.resize(size);
+  return {bytes, format};
+}
+
+std::string Encode(std::string_view text, const FileFormat& format) {
+  std::string out(FilePrefix(format));
+  EncodeFileBytes(out, text, format);
+  return out;
+}
+
+// File bytes -> text and format; saving that text in that format must give
+// the same bytes back.
+TEST(FileFormat, DetectsConvertsAndRoundTrips) {
+  const std::string privet = Cp("Привет");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string text;
+    LineEnds lineEnds;
+    TextEncoding encoding;
+    bool mark;
+  };
+  const Case cases[] = {
+      {"empty", "", "", LineEnds::lf, TextEncoding::cp866, false},
+      {"LF", "a\nb\n", "a\nb\n", LineEnds::lf, TextEncoding::cp866, false},
+      {"CR LF", "a\r\nb\r\n", "a\nb\n", LineEnds::crlf, TextEncoding::cp866, false},
+      {"CR LF, no final line end", "a\r\nb", "a\nb", LineEnds::crlf, TextEncoding::cp866, false},
+      {"no line end at all", "abc", "abc", LineEnds::lf, TextEncoding::cp866, false},
+      {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::mixed,
+       TextEncoding::cp866, false},
+      {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::lf, TextEncoding::cp866, false},
+      {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::crlf,
+       TextEncoding::cp866, false},
+      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", privet + "\n",
+       LineEnds::lf, TextEncoding::utf8, false},
+      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "\xC9\xCD\n",
+       LineEnds::crlf, TextEncoding::utf8, false},
+      {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::lf, TextEncoding::utf8, true},
+      {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC",
+       "\xD0\x9F \xE2\x82\xAC", LineEnds::lf, TextEncoding::cp866, false},
+      {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F",
+       LineEnds::lf, TextEncoding::cp866, false},
+      {"CP866 text is not UTF-8", privet, privet, LineEnds::lf, TextEncoding::cp866, false},
+      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::lf,
+       TextEncoding::cp866, false},
+      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::lf,
+       TextEncoding::cp866, false},
+      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::lf,
+       TextEncoding::cp866, false},
+      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5),
+       LineEnds::crlf, TextEncoding::cp866, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Decoded decoded = Decode(c.file);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.format.lineEnds, c.lineEnds);
+    EXPECT_EQ(decoded.format.encoding, c.encoding);
+    EXPECT_EQ(decoded.format.byteOrderMark, c.mark);
+    EXPECT_EQ(Encode(decoded.text, decoded.format), c.file);
+  }
+}
+
+TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
+  const FileFormat utf8CrLf{LineEnds::crlf, TextEncoding::utf8, false};
+  EXPECT_EQ(Encode(Cp("да\nнет"), utf8CrLf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
+  // Control codes stay control codes, whatever the screen font shows for them.
+  EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8CrLf), std::string("\t\x01\x7F", 3));
+  const FileFormat mixed{LineEnds::mixed, TextEncoding::cp866, false};
+  EXPECT_EQ(Encode("a\nb\r\n", mixed), "a\nb\r\n");
+}
+
+// Any byte sequence decodes and encodes back to itself.
+TEST(FileFormat, RandomBytesRoundTrip) {
+  std::mt19937 random(5);
+  const std::string pieces[] = {"\r", "\n", "\r\n", "\xD0\x9F", "\xD1\x8F", "\xE2\x95\x90",
+                                "\xEF\xBB\xBF", "\xFF", "a", "\xC3\xA9", "\xD0"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string file;
+    const int count = static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i) file += pieces[random() % std::size(pieces)];
+    Decoded decoded = Decode(file);
+    ASSERT_EQ(Encode(decoded.text, decoded.format), file) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace vx

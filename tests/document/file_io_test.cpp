@@ -1,0 +1,236 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "document/file_io.h"
+#include "test_support.h"
+
+namespace vx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Cp;
+using test::ReadFile;
+using test::WriteFile;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+// Files the directory holds besides the expected ones: a failed save must not
+// leave its temporary file behind.
+std::size_t FileCount(const fs::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+// Makes writes beyond `bytes` fail with EFBIG, as a full disk would fail them.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST(BackupName, ReplacesTheExtensionOfTheLastComponent) {
+  struct Case {
+    const char* path;
+    const char* backup;
+  };
+  const Case cases[] = {
+      {"notes.txt", "notes.BAK"},   {"notes", "notes.BAK"},
+      {"a.b.c", "a.b.BAK"},         {"notes.", "notes.BAK"},
+      {".profile", ".profile.BAK"}, {"dir.d/notes", "dir.d/notes.BAK"},
+      {"/x/y.z/a.txt", "/x/y.z/a.BAK"}, {"old.BAK", "old.BAK"},
+      {"./.a.b", "./.a.BAK"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BackupName(c.path), c.backup) << c.path;
+}
+
+TEST(FileIo, OpeningAndSavingWithoutEditsKeepsEveryByte) {
+  test::TempDir dir;
+  const std::string files[] = {
+      "", "plain\n", "dos\r\nlines\r\n", "mixed\r\nends\n", "lone\rcr", "no final newline",
+      "\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n",
+      "\xD0\x9F \xE2\x82\xAC\n", std::string("bin\0\xFF\xFE\r", 7), Cp("Привет, мир\r\n"),
+  };
+  int n = 0;
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(n);
+    const std::string path = dir.Path("file" + std::to_string(n++) + ".txt");
+    WriteFile(path, bytes);
+    Document doc;
+    ASSERT_TRUE(doc.Load(path).ok());
+    EXPECT_FALSE(doc.modified());
+    ASSERT_TRUE(doc.Save(path).ok());
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_EQ(ReadFile(BackupName(path)), bytes);
+  }
+}
+
+TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
+  test::TempDir dir;
+  const std::string path = dir.Path("ru.txt");
+  WriteFile(path, "\xD0\xB4\xD0\xB0\r\n");  // "да" CR LF in UTF-8
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  EXPECT_EQ(doc.text().Text(), Cp("да\n"));
+  doc.Insert(doc.size(), Cp("нет\n"));
+  EXPECT_TRUE(doc.modified());
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_FALSE(doc.modified());
+  EXPECT_EQ(ReadFile(path), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82\r\n");
+  EXPECT_EQ(ReadFile(dir.Path("ru.BAK")), "\xD0\xB4\xD0\xB0\r\n");
+}
+
+TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {
+  test::TempDir dir;
+  Document doc("kept");
+  doc.SetCursor(2);
+  FileResult missing = doc.Load(dir.Path("missing.txt"));
+  EXPECT_EQ(missing.error, FileError::read);
+  EXPECT_EQ(missing.systemError, ENOENT);
+  EXPECT_EQ(doc.Load(dir.root().string()).error, FileError::read);
+  EXPECT_EQ(doc.text().Text(), "kept");
+  EXPECT_EQ(doc.selection().cursor, 2u);
+}
+
+TEST(FileIo, SaveKeepsPermissionsAndGivesNewFilesTheUmaskMode) {
+  test::TempDir dir;
+  const std::string path = dir.Path("script.sh");
+  WriteFile(path, "#!/bin/sh\n");
+  ::chmod(path.c_str(), 0751);
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  doc.Insert(doc.size(), "echo\n");
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_EQ(ModeOf(path), 0751u);
+
+  const mode_t mask = ::umask(0022);
+  Document fresh("new\n");
+  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).ok());
+  ::umask(mask);
+  EXPECT_EQ(ModeOf(dir.Path("new.txt")), 0644u);
+  EXPECT_FALSE(fs::exists(dir.Path("new.BAK")));  // nothing to back up
+}
+
+TEST(FileIo, FailedWriteLeavesTheOldFileAndBackupIntact) {
+  test::TempDir dir;
+  const std::string path = dir.Path("data.txt");
+  WriteFile(path, "old contents\n");
+  WriteFile(dir.Path("data.BAK"), "older backup\n");
+  Document doc;
+  doc.Insert(0, std::string(64 * 1024, 'x'));
+  FileResult result;
+  {
+    FileSizeLimit limit(1000);
+    result = doc.Save(path);
+  }
+  EXPECT_EQ(result.error, FileError::write);
+  EXPECT_EQ(result.systemError, EFBIG);
+  EXPECT_EQ(ReadFile(path), "old contents\n");
+  EXPECT_EQ(ReadFile(dir.Path("data.BAK")), "older backup\n");
+  EXPECT_EQ(FileCount(dir.root()), 2u);
+  EXPECT_TRUE(doc.modified());  // not marked as saved
+}
+
+TEST(FileIo, CreateErrors) {
+  test::TempDir dir;
+  Document doc("text");
+  doc.Insert(0, "more ");
+  EXPECT_EQ(doc.Save(dir.Path("no/such/dir/file.txt")).error, FileError::create);
+  EXPECT_EQ(doc.Save(dir.root().string()).error, FileError::create);
+  EXPECT_TRUE(doc.modified());
+}
+
+TEST(FileIo, ReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  test::TempDir dir;
+  const std::string path = dir.Path("locked.txt");
+  WriteFile(path, "locked\n");
+  ::chmod(path.c_str(), 0444);
+  Document doc("changed\n");
+  FileResult result = doc.Save(path);
+  EXPECT_EQ(result.error, FileError::create);
+  EXPECT_EQ(result.systemError, EACCES);
+  EXPECT_EQ(ReadFile(path), "locked\n");
+}
+
+TEST(FileIo, SymbolicLinkIsFollowed) {
+  test::TempDir dir;
+  fs::create_directory(dir.Path("real"));
+  const std::string target = dir.Path("real/notes.txt");
+  WriteFile(target, "v1\n");
+  const std::string link = dir.Path("link.txt");
+  fs::create_symlink(target, link);
+  Document doc;
+  ASSERT_TRUE(doc.Load(link).ok());
+  doc.Insert(0, "v2 ");
+  ASSERT_TRUE(doc.Save(link).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(target), "v2 v1\n");
+  EXPECT_EQ(ReadFile(dir.Path("real/notes.BAK")), "v1\n");
+}
+
+TEST(FileIo, SavingTheBackupFileItselfMakesNoBackup) {
+  test::TempDir dir;
+  const std::string path = dir.Path("x.BAK");
+  WriteFile(path, "one\n");
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  doc.Insert(0, "two ");
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_EQ(ReadFile(path), "two one\n");
+  EXPECT_EQ(FileCount(dir.root()), 1u);
+}
+
+TEST(FileIo, SaveWithoutBackupLeavesOldBackupAlone) {
+  test::TempDir dir;
+  const std::string path = dir.Path("y.txt");
+  WriteFile(path, "1\n");
+  WriteFile(dir.Path("y.BAK"), "0\n");
+  Document doc("2\n");
+  ASSERT_TRUE(doc.Save(path, SaveOptions{.backup = false}).ok());
+  EXPECT_EQ(ReadFile(path), "2\n");
+  EXPECT_EQ(ReadFile(dir.Path("y.BAK")), "0\n");
+}
+
+TEST(FileIo, LargeFileLoadsWithItsLines) {
+  test::TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  const std::string path = dir.Path("big.txt");
+  WriteFile(path, bytes);
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  EXPECT_EQ(doc.format().lineEnds, LineEnds::crlf);
+  EXPECT_EQ(doc.text().lineCount(), 100001u);
+  EXPECT_EQ(doc.text().Line(99999), "line 99999");
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_EQ(ReadFile(path), bytes);
+}
+
+}  // namespace
+}  // namespace vx
