@@ -41,6 +41,14 @@ class Fraction {
 }  // namespace
 
 int PrecisionDigits(int radix) {
+  if ((radix & (radix - 1)) == 0) {
+    // Digits of whole bits: as many as any 40-bit mantissa can spread over,
+    // so that every value is written exactly.
+    int count = 1;
+    for (Uint128 power = 1; power < (Uint128{1} << 39); power *= radix) ++count;
+    return count;
+  }
+  // Otherwise only the digits that the 40 bits determine fully.
   int count = 0;
   for (Uint128 power = radix; power <= (Uint128{1} << 40); power *= radix) ++count;
   return count;

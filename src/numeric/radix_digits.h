@@ -23,7 +23,9 @@ struct DigitRun {
 // cut (not rounded) from the exact expansion; x must not be 0.
 DigitRun LeadingDigits(Real48 x, int radix, int wanted);
 
-// How many radix-R digits the type's 40 bits carry: the largest c with R^c <= 2^40.
+// How many radix-R digits a written value shows at most: in a radix that is a
+// power of two every digit the 40 bits can reach (values are written exactly);
+// otherwise the largest c with R^c <= 2^40 (no digits of rounding noise).
 int PrecisionDigits(int radix);
 
 // Appends the digits of n in radix R (2..36), "0" for 0.
