@@ -37,6 +37,18 @@ std::uint8_t UpperCode(char32_t c) {
   return it != kUpperByUnicode.end() && it->unicode == c ? it->code : 0;
 }
 
+// Code page 866 codes of the two-byte UTF-8 sequences, indexed by
+// (lead - 0xC2) * 64 + (continuation & 0x3F); 0 where there is none. Cyrillic
+// text is almost all two-byte sequences, so this is the path that counts.
+constexpr std::array<std::uint8_t, 30 * 64> MakeTwoByteCodes() {
+  std::array<std::uint8_t, 30 * 64> codes{};
+  for (const UpperChar& e : kUpperByUnicode)
+    if (e.unicode < 0x800) codes[((e.unicode >> 6) - 2) * 64 + (e.unicode & 0x3F)] = e.code;
+  return codes;
+}
+
+constexpr std::array<std::uint8_t, 30 * 64> kTwoByteCodes = MakeTwoByteCodes();
+
 // Decodes the multi-byte sequence at data[i] (data[i] >= 0x80). Returns the
 // character and its length, or length 0 for invalid UTF-8.
 std::pair<char32_t, std::size_t> DecodeSequence(const unsigned char* data, std::size_t size,
@@ -53,6 +65,17 @@ std::pair<char32_t, std::size_t> DecodeSequence(const unsigned char* data, std::
   const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
   if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
   return {c, length};
+}
+
+// The code page 866 code of the UTF-8 character at data[i] (data[i] >= 0x80)
+// and the sequence's length; code 0 when it is invalid or has no code.
+inline std::pair<std::uint8_t, std::size_t> UpperAt(const unsigned char* data, std::size_t size,
+                                             std::size_t i) {
+  const unsigned lead = data[i];
+  if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (data[i + 1] & 0xC0) == 0x80)
+    return {kTwoByteCodes[(lead - 0xC2) * 64 + (data[i + 1] & 0x3F)], 2};
+  auto [c, length] = DecodeSequence(data, size, i);
+  return {length == 0 ? std::uint8_t{0} : UpperCode(c), length};
 }
 
 // Skips ASCII bytes from `i`, eight at a time where possible.
@@ -100,9 +123,13 @@ bool HasNonAscii(std::string_view bytes) {
 bool ConvertibleUtf8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
-  for (std::size_t i = SkipAscii(data, size, 0); i < size; i = SkipAscii(data, size, i)) {
-    auto [c, length] = DecodeSequence(data, size, i);
-    if (length == 0 || UpperCode(c) == 0) return false;
+  for (std::size_t i = SkipAscii(data, size, 0); i < size;) {
+    if (data[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    auto [code, length] = UpperAt(data, size, i);
+    if (code == 0) return false;
     i += length;
   }
   return true;
@@ -110,16 +137,15 @@ bool ConvertibleUtf8(std::string_view bytes) {
 
 std::size_t Utf8ToCp866InPlace(char* data, std::size_t size) {
   auto* d = reinterpret_cast<unsigned char*>(data);
-  std::size_t write = 0;
-  std::size_t read = 0;
+  // Nothing moves before the first non-ASCII byte.
+  std::size_t read = SkipAscii(d, size, 0);
+  std::size_t write = read;
   while (read < size) {
-    const std::size_t ascii = SkipAscii(d, size, read);
-    if (write != read) std::memmove(d + write, d + read, ascii - read);
-    write += ascii - read;
-    read = ascii;
-    if (read == size) break;
-    auto [c, length] = DecodeSequence(d, size, read);
-    const std::uint8_t code = length == 0 ? 0 : UpperCode(c);
+    if (d[read] < 0x80) {
+      d[write++] = d[read++];
+      continue;
+    }
+    auto [code, length] = UpperAt(d, size, read);
     if (code == 0) {  // not convertible (the caller should have checked): keep the byte
       d[write++] = d[read++];
       continue;

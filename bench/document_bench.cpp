@@ -1,0 +1,128 @@
+// links: vx_document vx_text
+// The document model on large texts: opening a 20 MiB file, finding its last
+// line, typing in its middle, searching 100 MB, replacing all in 20 MiB.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/document.h"
+#include "document/motion.h"
+#include "document/search.h"
+#include "text/cp866.h"
+
+namespace vx {
+namespace {
+
+// Lines of about 60 bytes of Russian and Latin words, `bytes` in total.
+std::string MakeText(std::size_t bytes, const char* lineEnd = "\n") {
+  const std::string words[] = {Utf8ToCp866("студент").text, "editor", Utf8ToCp866("текст").text,
+                               "line", Utf8ToCp866("Поиск").text, "cat", "x1", "word_2"};
+  std::string text;
+  text.reserve(bytes + 100);
+  std::size_t n = 0;
+  while (text.size() < bytes) {
+    std::size_t lineStart = text.size();
+    while (text.size() - lineStart < 60) {
+      text += words[(n * 7 + n / 3) % std::size(words)];
+      text += ' ';
+      ++n;
+    }
+    text += lineEnd;
+  }
+  return text;
+}
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+constexpr std::size_t k20MiB = 20u << 20;
+
+void BM_Open20MiB(benchmark::State& state) {
+  const bool crlf = state.range(0) != 0;
+  const bool utf8 = state.range(1) != 0;
+  std::string bytes = MakeText(k20MiB, crlf ? "\r\n" : "\n");
+  if (utf8) bytes = Cp866ToUtf8(bytes);
+  const std::string path = WriteTemp("vx_bench_open.txt", bytes);
+  for (auto _ : state) {
+    Document doc;
+    benchmark::DoNotOptimize(doc.Load(path).ok());
+    benchmark::DoNotOptimize(doc.text().lineCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_Open20MiB)->ArgNames({"crlf", "utf8"})->Args({0, 0})->Args({1, 0})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_JumpToEnd(benchmark::State& state) {
+  Document doc(MakeText(k20MiB));
+  for (auto _ : state) {
+    const std::size_t last = doc.text().lineCount() - 1;
+    const std::size_t pos = MoveLines(doc.text(), 0, static_cast<long>(last), 40);
+    benchmark::DoNotOptimize(doc.text().LineOf(pos));
+  }
+}
+BENCHMARK(BM_JumpToEnd);
+
+// Typing keys in the middle of a 20 MiB text; with range(0) = 1 every key goes
+// to the other end of the text, so the gap travels half the text each time.
+void BM_TypeInMiddle(benchmark::State& state) {
+  const bool jumping = state.range(0) != 0;
+  Document doc(MakeText(k20MiB));
+  std::size_t pos = doc.size() / 2;
+  std::size_t key = 0;
+  for (auto _ : state) {
+    if (jumping) pos = (++key % 2) ? doc.size() / 4 : doc.size() * 3 / 4;
+    doc.SetCursor(pos);
+    doc.ReplaceSelection("a", EditKind::typing);
+    pos = doc.selection().cursor;
+  }
+}
+BENCHMARK(BM_TypeInMiddle)->ArgName("jumping")->Arg(0)->Arg(1);
+
+void BM_Search100MB(benchmark::State& state) {
+  const SearchOptions options{state.range(0) != 0, false};
+  Document doc(MakeText(100'000'000));
+  doc.Insert(doc.size() / 2, "x");  // put the gap in the middle
+  const std::string needle = Utf8ToCp866("Нет такого").text;
+  for (auto _ : state) benchmark::DoNotOptimize(FindNext(doc.text(), needle, 0, options));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(BM_Search100MB)->ArgName("caseSensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceAll20MiB(benchmark::State& state) {
+  const std::string text = MakeText(k20MiB);
+  const std::string word = Utf8ToCp866("текст").text;
+  std::size_t replaced = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Document doc(text);
+    state.ResumeTiming();
+    replaced = doc.ReplaceAll(word, state.range(0) ? "a longer replacement" : "t", {});
+    benchmark::DoNotOptimize(doc.size());
+    state.PauseTiming();
+    doc = Document();
+    state.ResumeTiming();
+  }
+  state.counters["replaced"] = static_cast<double>(replaced);
+}
+BENCHMARK(BM_ReplaceAll20MiB)->ArgName("growing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_UndoReplaceAll20MiB(benchmark::State& state) {
+  Document doc(MakeText(k20MiB));
+  doc.ReplaceAll(Utf8ToCp866("текст").text, "t", {});
+  for (auto _ : state) {
+    doc.Undo();
+    doc.Redo();
+  }
+}
+BENCHMARK(BM_UndoReplaceAll20MiB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vx
