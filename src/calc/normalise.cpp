@@ -1,0 +1,111 @@
+#include "calc/normalise.h"
+
+#include "calc/operator_table.h"
+
+namespace vx {
+
+bool IsLetter(std::uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF1);
+}
+
+bool IsBlankOrBracket(std::uint8_t c) {
+  return c == ' ' || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '|' || c == '}';
+}
+
+CharSet RadixDigits(const CharSet& digitSet) { return digitSet - CharSet("+-.e"); }
+
+CharSet NumeralChars(const CharSet& digitSet) { return digitSet - CharSet("e"); }
+
+namespace {
+
+bool IsSign(std::uint8_t c) { return c == '+' || c == '-'; }
+
+bool IsRadixDigit(std::uint8_t c, const CharSet& digitSet) {
+  return digitSet.Contains(c) && !IsSign(c) && c != '.' && c != 'e';
+}
+
+// A letter that can be part of a name next to an "e" (a digit letter of the
+// radix, such as A..F in base 16, cannot).
+bool IsNameNeighbour(std::uint8_t c, const CharSet& digitSet) { return IsLetter(c) && !digitSet.Contains(c); }
+
+}  // namespace
+
+bool IsExponentMarker(const TextBuffer& text, int p, const CharSet& digitSet) {
+  if (text.At(p) != 'e' || !digitSet.Contains('e')) return false;
+  std::uint8_t before = text.At(p - 1);
+  if (!(IsRadixDigit(before, digitSet) || (before == '.' && digitSet.Contains('.')))) return false;
+  std::uint8_t after = text.At(p + 1);
+  if (IsRadixDigit(after, digitSet)) return true;
+  return IsSign(after) && digitSet.Contains(after) && IsRadixDigit(text.At(p + 2), digitSet);
+}
+
+int FindBracketFault(std::string_view text, char opening, char closing, int& position) {
+  int count = 0;
+  int n = static_cast<int>(text.size());
+  for (int i = 1; i <= n; ++i) {
+    char c = text[i - 1];
+    if (c == opening) ++count;
+    else if (c == closing && --count < 0) {
+      position = i;
+      return 1;
+    }
+  }
+  if (count <= 0) return 0;
+  int last = n;
+  while (last > 0 && text[last - 1] == ' ') --last;
+  position = last + 1;
+  return 2;
+}
+
+void CollapseSigns(TextBuffer& text, const CharSet& digitSet) {
+  int n = text.Length();
+  int search = 1;
+  while (search <= n) {
+    int f = search;
+    while (f <= n && !IsSign(text.At(f))) ++f;
+    if (f > n) return;
+    search = f + 1;
+    if (text.At(f - 1) == 'e' && IsExponentMarker(text, f - 1, digitSet)) continue;
+    int x = f;
+    while (x <= n && (text.At(x) == ' ' || IsSign(text.At(x)))) ++x;
+    if (x > n) continue;
+    int last = x - 1;
+    if (last == f) continue;
+    bool negative = false;
+    for (int q = f; q <= last; ++q)
+      if (text.At(q) == '-') negative = !negative;
+    text.Set(f, negative ? '-' : '+');
+    for (int q = f + 1; q <= last; ++q) text.Set(q, ' ');
+    search = last + 1;
+  }
+}
+
+void Normalise(std::string_view typed, TextBuffer& work, const CharSet& digitSet) {
+  work.Clear();
+  work.Append(' ');
+  work.Append(typed);
+  work.Append(' ');
+  int n = work.Length();
+  for (int p = 2; p < n; ++p) {
+    std::uint8_t c = work.At(p);
+    if (c >= 'A' && c <= 'Z' && !digitSet.Contains(c)) work.Set(p, static_cast<char>(c + 32));
+    else if (c == ':') work.Set(p, '/');
+  }
+  for (int p = 2; p < n; ++p) {
+    if (work.At(p) != 'e' || IsExponentMarker(work, p, digitSet)) continue;
+    if (IsNameNeighbour(work.At(p - 1), digitSet) || IsNameNeighbour(work.At(p + 1), digitSet)) continue;
+    work.Set(p, ConstantEChar);
+  }
+  CollapseSigns(work, digitSet);
+  // The sign right after an exponent marker stays a plain character and is
+  // read as part of its number; every other sign becomes an operator.
+  for (char sign : {'+', '-'}) {
+    for (int p = 2; p < n; ++p) {
+      if (work.At(p) != static_cast<std::uint8_t>(sign)) continue;
+      if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digitSet)) continue;
+      work.Set(p, sign == '+' ? PlusChar : MinusChar);
+    }
+  }
+}
+
+}  // namespace vx
