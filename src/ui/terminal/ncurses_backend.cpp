@@ -52,6 +52,9 @@ bool NcursesBackend::Start(const Options& options) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Asks terminals that can send Alt+key either way (xterm's eightBitInput)
+  // for the Esc prefix, which the decoder reads; UTF-8 input is unaffected.
+  meta(stdscr, FALSE);
   SetUpColors();
   DefineMissingModifiedKeys(key_names_);
   if (options.mouse) {
