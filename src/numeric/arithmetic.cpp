@@ -29,8 +29,10 @@ int CompareSum(Wide x, Wide y, Wide limit) {
 }
 
 int CompareProduct(Wide x, Wide y, Wide limit) {
-  Wide p = x * y;
-  Wide err = std::fma(x, y, -p);  // exactly x * y - p
+  Wide p = x * y;  // within 2^-64 of the exact product
+  Wide d = p - limit;
+  if (std::fabs(d) > std::fabs(limit) * 0x1p-60L) return d > 0 ? 1 : -1;
+  Wide err = std::fma(x, y, -p);  // exactly x * y - p, needed only this close to the limit
   return CompareSum(p, err, limit);
 }
 
