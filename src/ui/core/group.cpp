@@ -1,0 +1,173 @@
+// TGroup's children: ownership, Z-order and the current view.
+
+#include "ui/core/group.h"
+
+#include <algorithm>
+
+namespace vx::ui {
+namespace {
+
+bool CanSelect(const TView* v) {
+  return (v->options & ofSelectable) && v->GetState(sfVisible) && !v->GetState(sfDisabled);
+}
+
+}  // namespace
+
+TGroup::TGroup(const TRect& bounds) : TView(bounds) {
+  options |= ofSelectable;
+  event_mask = 0xFFFF;
+}
+
+TGroup::~TGroup() {
+  std::vector<TView*> kids = std::move(children_);
+  children_.clear();
+  current_ = nullptr;
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    (*it)->owner_ = nullptr;
+    delete *it;
+  }
+}
+
+void TGroup::InsertBefore(TView* view, TView* target) {
+  if (view == nullptr || view->owner_ != nullptr) return;
+  if (view->options & ofCenterX) view->origin.x = (size.x - view->size.x) / 2;
+  if (view->options & ofCenterY) view->origin.y = (size.y - view->size.y) / 2;
+  auto pos = std::find(children_.begin(), children_.end(), target);
+  children_.insert(pos, view);
+  view->owner_ = this;
+  if (GetState(sfActive)) view->SetState(sfActive, true);
+  if (CanSelect(view) && ((view->options & ofTopSelect) || current_ == nullptr))
+    SetCurrent(view, SelectMode::kNormal);
+  DrawView();
+}
+
+std::unique_ptr<TView> TGroup::Remove(TView* view) {
+  auto it = std::find(children_.begin(), children_.end(), view);
+  if (it == children_.end()) return nullptr;
+  if (current_ == view) {
+    ResetCurrent(view);
+    if (current_ == view) SetCurrent(nullptr, SelectMode::kNormal);
+  }
+  children_.erase(std::find(children_.begin(), children_.end(), view));
+  view->owner_ = nullptr;
+  DrawView();
+  return std::unique_ptr<TView>(view);
+}
+
+void TGroup::ForEach(const std::function<void(TView*)>& f) const {
+  const std::vector<TView*> snapshot = children_;
+  for (TView* v : snapshot)
+    if (v->owner_ == this) f(v);
+}
+
+TView* TGroup::FirstThat(const std::function<bool(TView*)>& pred) const {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+    if (pred(*it)) return *it;
+  return nullptr;
+}
+
+void TGroup::SetCurrent(TView* view, SelectMode mode) {
+  if (current_ == view) return;
+  TView* old = current_;
+  if (old != nullptr && GetState(sfFocused)) old->SetState(sfFocused, false);
+  if (old != nullptr && mode != SelectMode::kEnter) old->SetState(sfSelected, false);
+  current_ = view;
+  if (view != nullptr && mode != SelectMode::kLeave) view->SetState(sfSelected, true);
+  if (view != nullptr && GetState(sfFocused)) view->SetState(sfFocused, true);
+}
+
+void TGroup::ChildShown(TView* view) {
+  if (CanSelect(view) && ((view->options & ofTopSelect) || current_ == nullptr || !CanSelect(current_)))
+    SetCurrent(view, SelectMode::kNormal);
+}
+
+void TGroup::ResetCurrent(TView* leaving) {
+  // The current view goes away: windows give way to the front-most one,
+  // other views to the next in Tab order.
+  TView* next = nullptr;
+  if (leaving->options & ofTopSelect) {
+    next = FirstThat([leaving](TView* v) { return v != leaving && CanSelect(v); });
+  } else {
+    auto it = std::find(children_.begin(), children_.end(), leaving);
+    const std::size_t n = children_.size();
+    const std::size_t start = static_cast<std::size_t>(it - children_.begin());
+    for (std::size_t k = 1; k < n && next == nullptr; ++k) {
+      TView* v = children_[(start + k) % n];
+      if (CanSelect(v)) next = v;
+    }
+  }
+  SetCurrent(next, SelectMode::kNormal);
+}
+
+void TGroup::SelectNext(bool backwards) {
+  const std::size_t n = children_.size();
+  if (n == 0) return;
+  auto it = std::find(children_.begin(), children_.end(), current_);
+  std::size_t i = it == children_.end() ? (backwards ? 0 : n - 1) : static_cast<std::size_t>(it - children_.begin());
+  for (std::size_t k = 0; k < n; ++k) {
+    i = backwards ? (i + n - 1) % n : (i + 1) % n;
+    TView* v = children_[i];
+    if (v != current_ && CanSelect(v)) {
+      v->Select();
+      return;
+    }
+  }
+}
+
+bool TGroup::FocusNext(bool backwards) {
+  const std::size_t n = children_.size();
+  if (n == 0) return true;
+  auto it = std::find(children_.begin(), children_.end(), current_);
+  std::size_t i = it == children_.end() ? (backwards ? 0 : n - 1) : static_cast<std::size_t>(it - children_.begin());
+  for (std::size_t k = 0; k < n; ++k) {
+    i = backwards ? (i + n - 1) % n : (i + 1) % n;
+    TView* v = children_[i];
+    if (v != current_ && CanSelect(v)) return v->Focus();
+  }
+  return true;
+}
+
+void TGroup::SelectTopmost() { SetCurrent(FirstThat(CanSelect), SelectMode::kNormal); }
+
+void TGroup::Reorder(TView* view, TView* target) {
+  if (view == target) return;
+  auto it = std::find(children_.begin(), children_.end(), view);
+  if (it == children_.end()) return;
+  children_.erase(it);
+  auto pos = target == nullptr ? children_.begin()
+                               : std::find(children_.begin(), children_.end(), target) + 1;
+  children_.insert(pos, view);
+  DrawView();
+}
+
+void TGroup::SetState(std::uint16_t flag, bool enable) {
+  TView::SetState(flag, enable);
+  const std::uint16_t inherited = flag & (sfActive | sfDragging);
+  if (inherited != 0)
+    ForEach([inherited, enable](TView* v) { v->SetState(inherited, enable); });
+  if ((flag & sfFocused) && current_ != nullptr) current_->SetState(sfFocused, enable);
+}
+
+std::size_t TGroup::DataSize() const {
+  std::size_t total = 0;
+  for (const TView* v : children_) total += v->DataSize();
+  return total;
+}
+
+void TGroup::GetData(void* record) const {
+  auto* p = static_cast<unsigned char*>(record);
+  for (const TView* v : children_) {
+    v->GetData(p);
+    p += v->DataSize();
+  }
+}
+
+void TGroup::SetData(const void* record) {
+  const auto* p = static_cast<const unsigned char*>(record);
+  for (TView* v : children_) {
+    v->SetData(p);
+    p += v->DataSize();
+  }
+}
+
+}  // namespace vx::ui

@@ -1,0 +1,102 @@
+#pragma once
+// TGroup: a view made of views. It owns its children, keeps them in Z-order
+// (the first inserted is at the back; the order is also the Tab order), has
+// one current (selected) child, routes events to them and composes them.
+//
+// Event routing: mouse events go to the front-most visible child under the
+// pointer; keys and commands go first to children with ofPreProcess, then to
+// the current child, then to children with ofPostProcess; broadcasts go to
+// every child. A handler that uses an event clears it, which stops it.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/core/view.h"
+
+namespace vx::ui {
+
+enum class Phase : std::uint8_t { kFocused, kPreProcess, kPostProcess };
+
+class TGroup : public TView {
+ public:
+  explicit TGroup(const TRect& bounds);
+  ~TGroup() override;
+
+  // Takes ownership and puts the view in front of the others. A visible,
+  // selectable view becomes current when it has ofTopSelect or the group has
+  // no current view yet. ofCentered views are centred in the group.
+  template <class V>
+  V* Insert(std::unique_ptr<V> view) {
+    V* raw = view.release();
+    InsertBefore(raw, nullptr);
+    return raw;
+  }
+  // Takes ownership of `view` and puts it just behind `target` (nullptr: in front).
+  void InsertBefore(TView* view, TView* target);
+  // Takes the view out of the group and hands it back to the caller.
+  std::unique_ptr<TView> Remove(TView* view);
+
+  // Children back to front.
+  const std::vector<TView*>& Children() const { return children_; }
+  TView* Current() const { return current_; }
+  TView* Front() const { return children_.empty() ? nullptr : children_.back(); }
+  Phase CurrentPhase() const { return phase_; }
+
+  // Calls `f` for each child, back to front.
+  void ForEach(const std::function<void(TView*)>& f) const;
+  // The front-most child for which `pred` is true, nullptr if none.
+  TView* FirstThat(const std::function<bool(TView*)>& pred) const;
+
+  void SetCurrent(TView* view, SelectMode mode);
+  // Makes the next (or previous) visible, enabled, selectable child current, in
+  // insertion order, wrapping round.
+  void SelectNext(bool backwards);
+  bool FocusNext(bool backwards);
+  // Makes the front-most visible selectable child current (or none).
+  void SelectTopmost();
+
+  // Runs `view` modally: inserts it (when it has no owner), makes it current,
+  // runs its Execute loop — with idle processing — and restores the group as
+  // it was. Returns the command that ended it (cmCancel for a null view).
+  std::uint16_t ExecView(TView* view);
+  std::uint16_t Execute() override;
+  void EndModal(std::uint16_t command) override;
+  std::uint16_t EndState() const { return end_state_; }
+
+  void HandleEvent(TEvent& event) override;
+  void ChangeBounds(const TRect& bounds) override;
+  void SetState(std::uint16_t flag, bool enable) override;
+  bool Valid(std::uint16_t command) override;
+  std::uint16_t GetHelpCtx() const override;
+  void Draw() override;
+  // Children with a shadow darken what lies 2 columns right and 1 row below.
+  void DrawSubViews();
+
+  std::size_t DataSize() const override;
+  void GetData(void* record) const override;
+  void SetData(const void* record) override;
+
+  // Repaints everything on the next frame.
+  void Redraw() { DrawView(); }
+
+ protected:
+  // The current view `leaving` goes away (hidden, removed): windows give way
+  // to the front-most one, other views to the next in Tab order.
+  void ResetCurrent(TView* leaving);
+  // A child became visible: it becomes current by the rule of Insert.
+  void ChildShown(TView* view);
+  std::uint16_t end_state_ = 0;
+
+ private:
+  friend class TView;
+  void DispatchTo(TView* view, TEvent& event);
+  void Reorder(TView* view, TView* target);
+  void DrawShadow(const TView* child);
+
+  std::vector<TView*> children_;
+  TView* current_ = nullptr;
+  Phase phase_ = Phase::kFocused;
+};
+
+}  // namespace vx::ui
