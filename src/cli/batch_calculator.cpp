@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "calc/calc_messages.h"
 #include "calc/evaluator.h"
 #include "numeric/error_text.h"
 #include "text/cp866.h"
@@ -16,7 +17,6 @@ constexpr std::size_t kMaxExpressionBytes = 4 * kMaxExpression;
 
 constexpr std::string_view kErrorResult = "ошибка";
 constexpr std::string_view kTooLong = "Выражение длиннее 255 символов.";
-constexpr ShortString kSyntaxError = Cp866Text("Синтаксическая ошибка.");
 
 }  // namespace
 
@@ -42,16 +42,15 @@ BatchCalculator::Outcome BatchCalculator::Calculate(std::string_view utf8, bool 
     outcome.position = static_cast<int>(kMaxExpression) + 1;
     return outcome;
   }
-  if (decoded.badPosition != 0) {
-    // A character the code page cannot hold cannot be typed into the
-    // calculator either: it is a character that starts no token.
-    outcome.failed = true;
-    outcome.message = Cp866ToUtf8(kSyntaxError);
-    outcome.position = static_cast<int>(decoded.badPosition);
-    return outcome;
-  }
+  // A character the code page cannot hold could not be typed into the
+  // calculator at all. It arrives as '?', a character that starts no token,
+  // so the expression fails at the first fault in it, as the dialog would.
   ShortString expression(decoded.text);
   const ShortString result = EvaluateExpression(expression);
+  if (decoded.badPosition != 0 && ErrorText.empty()) {
+    ErrorText = calcmsg::kSyntax;  // never expected: '?' cannot be evaluated
+    ErrorPos = static_cast<std::uint16_t>(decoded.badPosition);
+  }
   outcome.failed = !ErrorText.empty();
   outcome.position = ErrorPos;
   if (outcome.failed) {
