@@ -1,0 +1,143 @@
+// The ncurses backend on a pseudo-terminal: bytes a terminal would send go in
+// at the master side and must come out as the framework's events; frames go
+// out and must carry no raw control characters. No timing is asserted.
+
+#include "ui/terminal/ncurses_backend.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ui/terminal/keys.h"
+
+namespace vx::ui {
+namespace {
+
+class PtyBackend : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    winsize size{};
+    size.ws_row = 10;
+    size.ws_col = 40;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master_, &slave, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+    slave_file_ = fdopen(slave, "r+");
+    NcursesBackend::Options options;
+    options.input = slave_file_;
+    options.output = slave_file_;
+    options.term = GetParam();
+    options.guard_signals = false;
+    backend_ = NcursesBackend::Open(options);
+    ASSERT_NE(backend_, nullptr);
+    Drain();
+  }
+  void TearDown() override {
+    backend_.reset();
+    if (slave_file_) std::fclose(slave_file_);
+    if (master_ >= 0) close(master_);
+  }
+  // What the backend has written to the terminal since the last call.
+  std::string Drain() {
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    return out;
+  }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  std::vector<std::uint16_t> ReadKeys(std::size_t count) {
+    std::vector<std::uint16_t> codes;
+    while (codes.size() < count) {
+      const auto ev = backend_->ReadEvent(2000);
+      if (!ev) break;
+      codes.push_back(ev->key_code);
+    }
+    return codes;
+  }
+
+  int master_ = -1;
+  std::FILE* slave_file_ = nullptr;
+  std::unique_ptr<NcursesBackend> backend_;
+};
+
+TEST_P(PtyBackend, TakesTheTerminalSize) {
+  EXPECT_EQ(backend_->Width(), 40);
+  EXPECT_EQ(backend_->Height(), 10);
+}
+
+// xterm's sequences for the keys of the menus and the status line; for a
+// terminal description without them (screen) the backend teaches them itself.
+TEST_P(PtyBackend, ModifiedKeysArriveAsOneKey) {
+  const struct { const char* bytes; std::uint16_t code; } cases[] = {
+      {"\033OP", kbF1},          {"\033[21~", kbF10},      {"\033[1;2R", kbShiftF3},
+      {"\033[17;2~", kbShiftF6}, {"\033[20;2~", kbShiftF9}, {"\033[15;5~", kbCtrlF5},
+      {"\033[1;3R", kbAltF3},    {"\033[3;2~", kbShiftDel}, {"\033[2;5~", kbCtrlIns},
+      {"\033[2;2~", kbShiftIns}, {"\033[3;5~", kbCtrlDel},  {"\033[1;5D", kbCtrlLeft},
+      {"\033[1;5C", kbCtrlRight}, {"\033[5;5~", kbCtrlPgUp}, {"\033[Z", kbShiftTab},
+      {"\t", kbTab},             {"\r", kbEnter},          {"\x7f", kbBack},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes + 1);
+    Type(c.bytes);
+    EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{c.code});
+  }
+}
+
+TEST_P(PtyBackend, AltAndCyrillicAndLoneEsc) {
+  Type("\033\x7f");   // Alt+Backspace
+  Type("\033k");      // Alt+K
+  Type("\033л");      // Alt+л: the same key
+  Type("\0331");      // Alt+1
+  Type("фЯ");
+  const std::vector<std::uint16_t> expected = {kbAltBack, kbAltK, kbAltK, kbAlt1, 0x1EE4, 0x2C9F};
+  EXPECT_EQ(ReadKeys(expected.size()), expected);
+  Type("\033");
+  EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{kbEsc});
+}
+
+TEST_P(PtyBackend, ReadTimesOutWithoutInput) {
+  EXPECT_FALSE(backend_->ReadEvent(30).has_value());
+}
+
+TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
+  ScreenBuffer frame(40, 10);
+  for (int code = 0; code < 256; ++code) {
+    frame.At(code % 32, code / 32) = Cell{static_cast<std::uint8_t>(code), 0x1F};
+  }
+  backend_->Present(frame, CursorState{});
+  const std::string out = Drain();
+  // Besides the terminal's own control sequences (Esc, cursor movement, and
+  // the character-set shifts SO/SI of screen's attribute reset) nothing below
+  // 0x20 may appear: cells 0x01..0x1F must have become their pictures.
+  for (const char c : out) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool allowed = b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b' ||
+                         b == '\t' || b == 0x0E || b == 0x0F;
+    EXPECT_TRUE(allowed && b != 0x7F) << "control byte " << static_cast<int>(b);
+  }
+  for (const char* glyph : {"☺", "♪", "◘", "♫", "☼", "⌂", "░", "▒", "▓", "╔", "═", "Ф", "я", "■"}) {
+    EXPECT_NE(out.find(glyph), std::string::npos) << glyph;
+  }
+  // The same frame again sends no cell; one changed cell sends that cell.
+  backend_->Present(frame, CursorState{});
+  const std::string again = Drain();
+  EXPECT_EQ(again.find("░"), std::string::npos);
+  frame.At(39, 9) = Cell{0xDB, 0x4E};
+  backend_->Present(frame, CursorState{});
+  const std::string one = Drain();
+  EXPECT_NE(one.find("█"), std::string::npos);
+  EXPECT_LT(one.size(), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen"));
+
+}  // namespace
+}  // namespace vx::ui
