@@ -21,6 +21,7 @@ class ShortString {
   // Implicit on purpose: a literal or a view can stand wherever a text is wanted.
   constexpr ShortString(std::string_view text) { Assign(text); }
   constexpr ShortString(const char* text) : ShortString(std::string_view(text)) {}
+  ShortString(const std::string& text) : ShortString(std::string_view(text)) {}
   constexpr ShortString(std::size_t count, char c) { Assign(count, c); }
 
   constexpr void Assign(std::string_view text) {

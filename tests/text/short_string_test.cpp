@@ -20,6 +20,9 @@ TEST(ShortString, ConstructionCutsAt255) {
   EXPECT_TRUE(s.full());
   EXPECT_EQ(ShortString("abc").size(), 3u);
   EXPECT_TRUE(ShortString().empty());
+  std::string from_string = "xyz";
+  ShortString copied = from_string;
+  EXPECT_EQ(copied, from_string);
   EXPECT_EQ(ShortString(4, '0'), "0000");
 }
 
