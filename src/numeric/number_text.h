@@ -47,7 +47,13 @@ int DigitValue(char c);
 // Reads one number token in radix R (see above). Sets ErrorText on failure and
 // then returns 0. ErrorText is expected empty on entry.
 Real48 TextToNumber(std::string_view text, int radix);
-// Writes x in radix R with CalcOptions.SignificantDigits significant digits.
+// Writes x in radix R with CalcOptions.SignificantDigits significant digits
+// (0 is taken as 1), in the shortest layout (see FormatNumber). Never fails.
+// The digits come from the exact value of x and never exceed what the type
+// carries: 11 in decimal; in a radix that is a power of two every digit of
+// the exact value (so such texts read back exactly); in other radices the
+// largest count c with R^c <= 2^40. Roman numerals: x rounded, halves away
+// from zero; "" for values below 1, the longest (255-letter) numeral from 2^31.
 ShortString NumberToText(Real48 x, int radix);
 // As NumberToText with an explicit count of significant digits (0 is taken as 1).
 ShortString NumberToText(Real48 x, int radix, int significantDigits);
