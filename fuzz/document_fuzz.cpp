@@ -1,0 +1,146 @@
+// links: vx_document vx_text
+// Runs a sequence of edits, undos, redos, searches and replacements read from
+// the fuzz bytes on a document, checking after every step that the line index
+// matches the text, that undo and redo give back exactly the texts seen
+// before, that search results really match, and that the text survives the
+// way through a file's bytes unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/char_class.h"
+#include "document/document.h"
+#include "document/file_format.h"
+#include "document/search.h"
+
+namespace {
+
+class Input {
+public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool empty() const { return at_ >= size_; }
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  std::size_t Pos(std::size_t limit) {  // 0..limit
+    const std::size_t v = static_cast<std::size_t>(Byte()) << 8 | Byte();
+    return v % (limit + 1);
+  }
+  std::string Bytes(std::size_t max) {
+    std::string out;
+    for (std::size_t n = Byte() % (max + 1); n > 0 && !empty(); --n) out += static_cast<char>(Byte());
+    return out;
+  }
+
+private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+void Check(bool ok) {
+  if (!ok) std::abort();
+}
+
+void CheckLineIndex(const vx::TextBuffer& text) {
+  const std::string all = text.Text();
+  std::size_t line = 0;
+  Check(text.LineStart(0) == 0);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] != '\n') continue;
+    ++line;
+    Check(line < text.lineCount() && text.LineStart(line) == i + 1);
+    Check(text.LineOf(i) == line - 1 && text.LineOf(i + 1) == line);
+  }
+  Check(text.lineCount() == line + 1);
+}
+
+void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::TextRange& r,
+                const vx::SearchOptions& options) {
+  Check(r.end - r.begin == needle.size() && r.end <= text.size());
+  const auto& fold = vx::FoldCaseTable();
+  for (std::size_t k = 0; k < needle.size(); ++k) {
+    const auto a = text.at(r.begin + k);
+    const auto b = static_cast<std::uint8_t>(needle[k]);
+    Check(options.caseSensitive ? a == b : fold[a] == fold[b]);
+  }
+  if (options.wholeWords) {
+    Check(r.begin == 0 || !vx::IsWordChar(text.at(r.begin - 1)));
+    Check(r.end == text.size() || !vx::IsWordChar(text.at(r.end)));
+  }
+}
+
+// The text taken as a file's bytes must decode and encode back to itself.
+void CheckFileRoundTrip(const vx::Document& doc) {
+  std::string bytes = doc.text().Text();
+  std::size_t n = bytes.size();
+  const vx::FileFormat format = vx::DecodeFileBytes(bytes.data(), n);
+  bytes.resize(n);
+  std::string again(vx::FilePrefix(format));
+  vx::EncodeFileBytes(again, bytes, format);
+  Check(again == doc.text().Text());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in(data, size);
+  vx::Document doc(in.Bytes(64));
+  std::vector<std::string> states{doc.text().Text()};  // text after each undo step
+  std::string cleanText = states[0];
+  auto recordEdit = [&] {
+    if (doc.history().RedoCount() > 0) return;  // a no-op edit kept the redo tail
+    states.resize(doc.history().UndoCount() + 1);
+    states.back() = doc.text().Text();
+  };
+  for (int steps = 0; steps < 200 && !in.empty(); ++steps) {
+    const std::size_t length = doc.size();
+    const std::uint8_t op = in.Byte();
+    const auto kind = static_cast<vx::EditKind>(op >> 6);
+    switch (op % 10) {
+      case 0: doc.Insert(in.Pos(length), in.Bytes(8), kind); recordEdit(); break;
+      case 1: { const std::size_t a = in.Pos(length); doc.Erase(a, in.Pos(length), kind); recordEdit(); break; }
+      case 2: { const std::size_t a = in.Pos(length); doc.Replace(a, in.Pos(length), in.Bytes(8), kind); recordEdit(); break; }
+      case 3:
+        if (doc.Undo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
+        break;
+      case 4:
+        if (doc.Redo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
+        break;
+      case 5: doc.CloseUndoStep(); doc.SetCursor(in.Pos(length), (op & 0x20) != 0); break;
+      case 6: {
+        const vx::SearchOptions options{(op & 0x10) != 0, (op & 0x20) != 0};
+        const std::string needle = in.Bytes(4);
+        const std::size_t from = in.Pos(length);
+        if (auto r = vx::FindNext(doc.text(), needle, from, options)) {
+          Check(r->begin >= from);
+          CheckMatch(doc.text(), needle, *r, options);
+        }
+        if (auto r = vx::FindPrevious(doc.text(), needle, from, options)) {
+          Check(r->begin < from);
+          CheckMatch(doc.text(), needle, *r, options);
+        }
+        break;
+      }
+      case 7: {
+        const vx::SearchOptions options{(op & 0x10) != 0, (op & 0x20) != 0};
+        const std::string needle = in.Bytes(3);
+        const std::string replacement = in.Bytes(3);
+        doc.ReplaceAll(needle, replacement, options, in.Pos(length));
+        recordEdit();
+        break;
+      }
+      case 8: doc.MarkClean(); cleanText = doc.text().Text(); break;
+      case 9: CheckFileRoundTrip(doc); break;
+    }
+    CheckLineIndex(doc.text());
+    if (!doc.modified()) Check(doc.text().Text() == cleanText);
+    const auto& sel = doc.selection();
+    Check(sel.anchor <= doc.size() && sel.cursor <= doc.size());
+  }
+  while (doc.Undo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
+  Check(doc.text().Text() == states[0]);
+  return 0;
+}
