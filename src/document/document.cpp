@@ -8,12 +8,14 @@ namespace vx {
 Document::Document(std::string_view text) : text_(text) {}
 
 void Document::Select(Selection selection) {
-  selection_ = {Clamp(selection.anchor), Clamp(selection.cursor)};
+  const Selection clamped{Clamp(selection.anchor), Clamp(selection.cursor)};
+  // Typing somewhere else must not join the step typed here.
+  if (clamped != selection_) history_.CloseStep();
+  selection_ = clamped;
 }
 
 void Document::SetCursor(std::size_t pos, bool extend) {
-  selection_.cursor = Clamp(pos);
-  if (!extend) selection_.anchor = selection_.cursor;
+  Select({extend ? selection_.anchor : pos, pos});
 }
 
 bool Document::Execute(std::unique_ptr<EditCommand> command) {
@@ -87,7 +89,7 @@ bool Document::Undo() {
     history_.Redo();  // only moves the position back: the text is unchanged
     return false;
   }
-  Select(command->before);
+  selection_ = command->before;
   return true;
 }
 
@@ -100,7 +102,7 @@ bool Document::Redo() {
     history_.Undo();
     return false;
   }
-  Select(command->after);
+  selection_ = command->after;
   return true;
 }
 

@@ -32,6 +32,7 @@ public:
   std::string Text(std::size_t from, std::size_t to) const { return text_.Text(from, to); }
 
   // The selection; edits and undo move it. Offsets are clamped to the text.
+  // Moving it ends the current undo step, so typing elsewhere is a new step.
   const Selection& selection() const { return selection_; }
   void Select(Selection selection);
   void SetCursor(std::size_t pos, bool extend = false);

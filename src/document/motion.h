@@ -8,6 +8,9 @@
 
 namespace vx {
 
+constexpr std::size_t TextStart() { return 0; }
+inline std::size_t TextEnd(const TextBuffer& text) { return text.size(); }
+
 std::size_t LineStartOf(const TextBuffer& text, std::size_t pos);
 std::size_t LineEndOf(const TextBuffer& text, std::size_t pos);  // before the line's LF
 

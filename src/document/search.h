@@ -17,6 +17,13 @@ struct SearchOptions {
   bool wholeWords = false;
 };
 
+// The editor's search option bits: bit 0 case sensitive, bit 1 whole words
+// only (bit 2, prompt on replace, and bit 3, replace all, steer the editor's
+// replace loop and are not search options).
+constexpr SearchOptions SearchOptionsFromBits(unsigned bits) {
+  return SearchOptions{(bits & 1u) != 0, (bits & 2u) != 0};
+}
+
 struct TextRange {
   std::size_t begin = 0;
   std::size_t end = 0;

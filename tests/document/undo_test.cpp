@@ -42,6 +42,10 @@ TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
   };
   const Case cases[] = {
       {"typing elsewhere", [](Document& d) { Type(d, "ab"); d.SetCursor(0); Type(d, "cd"); }, 2},
+      {"moved away and back",
+       [](Document& d) { Type(d, "ab"); d.SetCursor(0); d.SetCursor(2); Type(d, "cd"); }, 2},
+      {"cursor set where it already is",
+       [](Document& d) { Type(d, "ab"); d.SetCursor(2); Type(d, "cd"); }, 1},
       {"closed step", [](Document& d) { Type(d, "ab"); d.CloseUndoStep(); Type(d, "cd"); }, 2},
       {"backspaces merge", [](Document& d) { Type(d, "abcd"); d.CloseUndoStep(); Backspace(d, 3); }, 2},
       {"typing then backspace", [](Document& d) { Type(d, "abc"); Backspace(d, 1); }, 2},
