@@ -44,7 +44,8 @@ class Backend {
   virtual bool HasColors() const = 0;
   // Shows the frame: sends only the cells that differ from the last one shown.
   virtual void Present(const ScreenBuffer& frame, const CursorState& cursor) = 0;
-  // Waits at most timeout_ms for input (never spins); nullopt on timeout.
+  // Waits at most timeout_ms for input (never spins); nullopt on timeout. A
+  // negative timeout waits for input without limit (headless: returns at once).
   virtual std::optional<TerminalEvent> ReadEvent(int timeout_ms) = 0;
   // Milliseconds of a monotonic clock (the headless backend's is fake).
   virtual std::int64_t NowMs() const = 0;
