@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,10 +79,12 @@ class TestApp : public TApplication {
   void Idle() override {
     TApplication::Idle();
     ++idle_count;
+    if (on_idle) on_idle();
   }
 
   std::vector<std::uint16_t> commands;  // commands that reached the application
   int idle_count = 0;
+  std::function<void()> on_idle;  // lets a test act while a modal loop waits
 };
 
 class AppTest : public ::testing::Test {
