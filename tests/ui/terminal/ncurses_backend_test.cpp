@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <string>
@@ -134,6 +137,27 @@ TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
   const std::string one = Drain();
   EXPECT_NE(one.find("█"), std::string::npos);
   EXPECT_LT(one.size(), 100u);
+}
+
+TEST_P(PtyBackend, ResizeOfTheTerminalIsAnEvent) {
+  winsize size{};
+  size.ws_row = 12;
+  size.ws_col = 50;
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  std::raise(SIGWINCH);  // what the kernel sends the foreground program
+  const auto ev = backend_->ReadEvent(2000);
+  ASSERT_TRUE(ev.has_value());
+  EXPECT_EQ(ev->kind, TerminalEvent::Kind::kResize);
+  EXPECT_EQ(ev->x, 50);
+  EXPECT_EQ(ev->y, 12);
+  EXPECT_EQ(backend_->Width(), 50);
+  EXPECT_EQ(backend_->Height(), 12);
+}
+
+// A pseudo-terminal has no speaker: the tone falls back to the bell.
+TEST_P(PtyBackend, ToneWithoutSpeakerRingsTheBell) {
+  backend_->Tone(440, 5);
+  EXPECT_NE(Drain().find('\a'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
