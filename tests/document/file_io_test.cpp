@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -165,17 +166,54 @@ TEST(FileIo, CreateErrors) {
   EXPECT_TRUE(doc.modified());
 }
 
+// Runs `body` with the rights of an ordinary user: in a child process that
+// drops the superuser's rights when the tests run as root. Returns its result.
+template <typename Body>
+int AsOrdinaryUser(Body body) {
+  if (::geteuid() != 0) return body();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+// A file the user may not write is refused even though the directory would
+// allow replacing it by rename.
 TEST(FileIo, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   test::TempDir dir;
+  ::chmod(dir.root().c_str(), 0777);
   const std::string path = dir.Path("locked.txt");
   WriteFile(path, "locked\n");
   ::chmod(path.c_str(), 0444);
-  Document doc("changed\n");
-  FileResult result = doc.Save(path);
-  EXPECT_EQ(result.error, FileError::create);
-  EXPECT_EQ(result.systemError, EACCES);
+  const int outcome = AsOrdinaryUser([&] {
+    Document doc("changed\n");
+    const FileResult result = doc.Save(path);
+    return result.error == FileError::create && result.systemError == EACCES ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0);
   EXPECT_EQ(ReadFile(path), "locked\n");
+  EXPECT_FALSE(fs::exists(dir.Path("locked.BAK")));
+}
+
+// Saving needs a new file beside the old one; where the directory forbids
+// that, the save fails as a create error and the old file stays.
+TEST(FileIo, DirectoryWithoutWritePermissionFailsCleanly) {
+  test::TempDir dir;
+  const std::string path = dir.Path("open.txt");
+  WriteFile(path, "old\n");
+  ::chmod(path.c_str(), 0666);
+  ::chmod(dir.root().c_str(), 0555);
+  const int outcome = AsOrdinaryUser([&] {
+    Document doc("new\n");
+    const FileResult result = doc.Save(path);
+    return result.error == FileError::create && result.systemError == EACCES ? 0 : 1;
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(ReadFile(path), "old\n");
 }
 
 TEST(FileIo, SymbolicLinkIsFollowed) {
