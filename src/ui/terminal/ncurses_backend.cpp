@@ -23,9 +23,10 @@ namespace vx::ui {
 namespace {
 
 // Wide-character output needs a UTF-8 character type; the terminals this
-// program targets all speak UTF-8, so fall back to C.UTF-8 under a plain C locale.
+// program targets all speak UTF-8, so fall back to C.UTF-8 under a plain C
+// locale. Only LC_CTYPE changes: number formatting stays in the C locale.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
