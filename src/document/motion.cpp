@@ -15,6 +15,7 @@ std::size_t LineEndOf(const TextBuffer& text, std::size_t pos) {
 
 std::size_t NextWord(const TextBuffer& text, std::size_t pos) {
   const std::size_t size = text.size();
+  if (pos > size) return size;
   while (pos < size && IsWordChar(text.at(pos))) ++pos;
   while (pos < size && !IsWordChar(text.at(pos))) ++pos;
   return pos;
@@ -28,6 +29,7 @@ std::size_t PrevWord(const TextBuffer& text, std::size_t pos) {
 }
 
 std::size_t ColumnAt(const TextBuffer& text, std::size_t pos) {
+  if (pos > text.size()) pos = text.size();
   auto [first, second] = text.Pieces(LineStartOf(text, pos), pos);
   return AdvanceColumn(AdvanceColumn(0, first), second);
 }
