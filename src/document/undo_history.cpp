@@ -35,6 +35,7 @@ void UndoHistory::Trim() {
     if (current_ == 0) {  // only undone steps are left: drop the farthest redo
       bytes_ -= steps_.back()->MemoryBytes();
       steps_.pop_back();
+      if (clean_ != kNoMark && clean_ > steps_.size()) clean_ = kNoMark;
       continue;
     }
     bytes_ -= steps_.front()->MemoryBytes();
