@@ -44,6 +44,7 @@ class Finisher {
       if (t_.At(p) == static_cast<std::uint8_t>(PlusChar)) t_.Set(p, '+');
       else if (t_.At(p) == static_cast<std::uint8_t>(MinusChar)) t_.Set(p, '-');
     }
+    if (CalcOptions.WorkRadix == 1 && HasStrayZero()) return CorrectionOutcome::NoRomanZero;
     if (!check_.Accepts(t_.View())) return CorrectionOutcome::Unfaithful;
     RestoreGroups("int", '[', ']');
     RestoreGroups("frac", '{', '}');
@@ -180,6 +181,20 @@ class Finisher {
       if (check_.Accepts(c.View())) t_ = c;
       else t_.Set(p, roman ? ';' : '0');
     }
+  }
+
+  // Roman numerals have no 0: the zero of a unary sign can only be written as
+  // that sign right after an opening bracket or ";". A bar between the zero
+  // and its sign ("1+|-2|") can leave the zero as the operand of another
+  // operator, which no rewrite without the bar can say.
+  bool HasStrayZero() const {
+    for (int p = 1; p <= t_.Length(); ++p) {
+      if (t_.At(p) != static_cast<std::uint8_t>(ZeroMark)) continue;
+      int q = p + 1;
+      while (t_.At(q) == ' ') ++q;
+      if (t_.At(q) != '+' && t_.At(q) != '-') return true;
+    }
+    return false;
   }
 
   TextBuffer& t_;

@@ -19,6 +19,7 @@ namespace vx {
 enum class CorrectionOutcome {
   Rewritten,   // the expression now holds the rewritten text
   TooLong,     // the rewritten text would not fit 255 characters; kept as typed
+  NoRomanZero,  // a zero that only a unary sign can make stands elsewhere; kept as typed
   Unfaithful,  // the rewrite would read differently (a fault of the rewrite); kept as typed
 };
 
