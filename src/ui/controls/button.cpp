@@ -36,14 +36,15 @@ void TButton::DrawTitle(TDrawBuffer& b, int left, int face_width, std::uint16_t 
 }
 
 void TButton::Draw() {
-  std::uint16_t color = 0x0501;
+  std::uint16_t pair = 0x0501;
   if (GetState(sfDisabled)) {
-    color = 0x0404;
+    pair = 0x0404;
   } else if (GetState(sfFocused)) {
-    color = 0x0703;
+    pair = 0x0703;
   } else if (am_default_) {
-    color = 0x0602;
+    pair = 0x0602;
   }
+  const std::uint16_t color = GetColor(pair);
   const auto shadow = static_cast<std::uint8_t>(GetColor(8));
   const int right = size.x - 1;  // the shadow column
   const int title_row = std::max(0, size.y / 2 - 1);

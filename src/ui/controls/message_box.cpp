@@ -65,7 +65,7 @@ std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view message, std:
                                              kind->title.view(), kind->command, bfNormal));
     x += kButtonWidth + kButtonGap;
   }
-  dialog->SelectNext(false);
+  // The first button inserted is the current view: Enter and Space press it.
   return host->ExecView(dialog.get());
 }
 
