@@ -18,7 +18,9 @@ TGroup::TGroup(const TRect& bounds) : TView(bounds) {
   event_mask = 0xFFFF;
 }
 
-TGroup::~TGroup() {
+TGroup::~TGroup() { DestroyChildren(); }
+
+void TGroup::DestroyChildren() {
   std::vector<TView*> kids = std::move(children_);
   children_.clear();
   current_ = nullptr;

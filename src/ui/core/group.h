@@ -84,6 +84,9 @@ class TGroup : public TView {
   // The current view `leaving` goes away (hidden, removed): windows give way
   // to the front-most one, other views to the next in Tab order.
   void ResetCurrent(TView* leaving);
+  // Deletes every child, front to back, without focus changes or messages
+  // (the group is going away).
+  void DestroyChildren();
   // A child became visible: it becomes current by the rule of Insert.
   void ChildShown(TView* view);
   std::uint16_t end_state_ = 0;

@@ -24,7 +24,7 @@ TProgram::TProgram(std::unique_ptr<Backend> backend)
 
 TProgram::~TProgram() {
   disposed_.clear();
-  while (!Children().empty()) delete Remove(Children().back()).release();
+  DestroyChildren();
   desktop_ = nullptr;
   status_line_ = nullptr;
   menu_bar_ = nullptr;
@@ -65,18 +65,8 @@ void TProgram::Run() {
 
 bool TProgram::RunOneTurn(int timeout_ms) {
   InitViews();
-  if (modal_top_ == this) FlushDisposed();
   TEvent event;
-  AnnounceCommandChanges();
-  if (!pending_.empty()) {
-    event = pending_.front();
-    pending_.pop_front();
-  } else if (!ReadInput(event, timeout_ms)) {
-    Idle();
-    last_idle_ms_ = backend_->NowMs();
-    event.what = evNothing;
-  }
-  PreviewWithStatusLine(event);
+  NextEvent(event, timeout_ms);
   HandleEvent(event);
   UpdateScreen();
   if (end_state_ != 0) {

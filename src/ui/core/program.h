@@ -107,6 +107,10 @@ class TProgram : public TGroup {
   void PreviewWithStatusLine(TEvent& event);
 
  private:
+  // The next event: put back, or read; when none waits, an idle pass and a
+  // frame, then up to `wait_ms` of waiting (evNothing when nothing came).
+  void NextEvent(TEvent& event, int wait_ms);
+  void RunIdle();
   bool ReadInput(TEvent& event, int timeout_ms);
   int IdleWaitMs() const;
   void ConvertTerminalEvent(const TerminalEvent& in, TEvent& out);

@@ -9,23 +9,28 @@
 
 namespace vx::ui {
 
-void TProgram::GetEvent(TEvent& event) {
+void TProgram::GetEvent(TEvent& event) { NextEvent(event, IdleWaitMs()); }
+
+void TProgram::NextEvent(TEvent& event, int wait_ms) {
   if (modal_top_ == this) FlushDisposed();
   AnnounceCommandChanges();
   if (!pending_.empty()) {
     event = pending_.front();
     pending_.pop_front();
   } else if (!ReadInput(event, 0)) {
-    Idle();
-    last_idle_ms_ = backend_->NowMs();
+    UpdateScreen();  // idle work sees, and may change, what the user sees
+    RunIdle();
     UpdateScreen();
-    if (!ReadInput(event, IdleWaitMs())) event = TEvent{};
-  } else if (backend_->NowMs() - last_idle_ms_ >= 1000) {
-    // Input that never pauses still lets the idle work (the clock) run.
-    Idle();
-    last_idle_ms_ = backend_->NowMs();
+    if (!ReadInput(event, wait_ms)) event = TEvent{};
   }
+  // Input that never pauses still lets the idle work (the clock) run.
+  if (backend_->NowMs() - last_idle_ms_ >= 1000) RunIdle();
   PreviewWithStatusLine(event);
+}
+
+void TProgram::RunIdle() {
+  Idle();
+  last_idle_ms_ = backend_->NowMs();
 }
 
 void TProgram::PutEvent(const TEvent& event) { pending_.push_back(event); }
