@@ -113,6 +113,23 @@ constexpr std::array<Utf8Form, 128> MakeUtf8Forms() {
 
 constexpr auto kUtf8Forms = MakeUtf8Forms();
 
+// Puts back the UTF-8 bytes of a converted prefix: [0, converted) becomes the
+// original [0, original). Working from the end, each write lands at or after
+// the byte just read, because a character never gets shorter in UTF-8.
+void RestoreUtf8(unsigned char* d, std::size_t converted, std::size_t original) {
+  std::size_t write = original;
+  for (std::size_t read = converted; read-- > 0;) {
+    const unsigned char code = d[read];
+    if (code < 0x80) {
+      d[--write] = code;
+      continue;
+    }
+    const Utf8Form& form = kUtf8Forms[code - 0x80];
+    write -= form.length;
+    std::memcpy(d + write, form.bytes, form.length);
+  }
+}
+
 }  // namespace
 
 bool HasNonAscii(std::string_view bytes) {
@@ -120,22 +137,7 @@ bool HasNonAscii(std::string_view bytes) {
   return SkipAscii(data, bytes.size(), 0) < bytes.size();
 }
 
-bool ConvertibleUtf8(std::string_view bytes) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
-  for (std::size_t i = SkipAscii(data, size, 0); i < size;) {
-    if (data[i] < 0x80) {
-      ++i;
-      continue;
-    }
-    auto [code, length] = UpperAt(data, size, i);
-    if (code == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
-std::size_t Utf8ToCp866InPlace(char* data, std::size_t size) {
+bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size) {
   auto* d = reinterpret_cast<unsigned char*>(data);
   // Nothing moves before the first non-ASCII byte.
   std::size_t read = SkipAscii(d, size, 0);
@@ -146,14 +148,15 @@ std::size_t Utf8ToCp866InPlace(char* data, std::size_t size) {
       continue;
     }
     auto [code, length] = UpperAt(d, size, read);
-    if (code == 0) {  // not convertible (the caller should have checked): keep the byte
-      d[write++] = d[read++];
-      continue;
+    if (code == 0) {
+      RestoreUtf8(d, write, read);
+      return false;
     }
     d[write++] = code;
     read += length;
   }
-  return write;
+  size = write;
+  return true;
 }
 
 void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {

@@ -15,14 +15,13 @@ namespace vx {
 
 enum class TextEncoding { cp866, utf8 };
 
-// True when `bytes` is UTF-8 that converts to code page 866 and back exactly.
-bool ConvertibleUtf8(std::string_view bytes);
 // True when `bytes` holds a byte above 0x7F.
 bool HasNonAscii(std::string_view bytes);
 
-// Converts UTF-8 accepted by ConvertibleUtf8 to code page 866 in place and
-// returns the new size (never larger).
-std::size_t Utf8ToCp866InPlace(char* data, std::size_t size);
+// Converts UTF-8 to code page 866 in place when every character converts and
+// back exactly, sets `size` to the new size and returns true. Otherwise
+// returns false with the bytes and `size` as they were.
+bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size);
 
 // Appends the UTF-8 form of code page 866 bytes to `out`.
 void AppendCp866AsUtf8(std::string& out, std::string_view cp866);

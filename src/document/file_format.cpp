@@ -7,12 +7,6 @@ namespace vx {
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-TextEncoding DetectEncoding(std::string_view bytes, bool afterMark) {
-  // Pure ASCII is the same in both encodings; only a byte order mark makes it UTF-8.
-  if (!afterMark && !HasNonAscii(bytes)) return TextEncoding::cp866;
-  return ConvertibleUtf8(bytes) ? TextEncoding::utf8 : TextEncoding::cp866;
-}
-
 void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding) {
   if (encoding == TextEncoding::utf8) {
     AppendCp866AsUtf8(out, piece);
@@ -24,17 +18,20 @@ void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding
 
 FileFormat DecodeFileBytes(char* data, std::size_t& size) {
   FileFormat format;
-  std::string_view bytes(data, size);
-  if (bytes.starts_with(kByteOrderMark) &&
-      DetectEncoding(bytes.substr(kByteOrderMark.size()), true) == TextEncoding::utf8) {
-    format.byteOrderMark = true;
-    size -= kByteOrderMark.size();
-    std::memmove(data, data + kByteOrderMark.size(), size);
+  const std::string_view bytes(data, size);
+  if (bytes.starts_with(kByteOrderMark)) {
+    // A byte order mark makes even pure ASCII UTF-8.
+    std::size_t rest = size - kByteOrderMark.size();
+    if (ConvertUtf8ToCp866InPlace(data + kByteOrderMark.size(), rest)) {
+      std::memmove(data, data + kByteOrderMark.size(), rest);
+      size = rest;
+      format.encoding = TextEncoding::utf8;
+      format.byteOrderMark = true;
+    }
+  } else if (HasNonAscii(bytes) && ConvertUtf8ToCp866InPlace(data, size)) {
+    // Pure ASCII is the same in both encodings and stays code page 866.
     format.encoding = TextEncoding::utf8;
-  } else {
-    format.encoding = DetectEncoding(bytes, false);
   }
-  if (format.encoding == TextEncoding::utf8) size = Utf8ToCp866InPlace(data, size);
   format.lineEnds = DetectLineEnds(std::string_view(data, size));
   if (format.lineEnds == LineEnds::crlf) size = CrLfToLfInPlace(data, size);
   return format;

@@ -33,6 +33,9 @@ std::string Encode(std::string_view text, const FileFormat& format) {
 // the same bytes back.
 TEST(FileFormat, DetectsConvertsAndRoundTrips) {
   const std::string privet = Cp("Привет");
+  std::string longUtf8;  // converts for 17 KB, then meets a character CP866 lacks
+  for (int i = 0; i < 1000; ++i) longUtf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
+  longUtf8 += "\xE2\x82\xAC";
   struct Case {
     const char* name;
     std::string file;
@@ -59,6 +62,8 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
       {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::lf, TextEncoding::utf8, true},
       {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC",
        "\xD0\x9F \xE2\x82\xAC", LineEnds::lf, TextEncoding::cp866, false},
+      {"long UTF-8 text with one character CP866 lacks at its end", longUtf8, longUtf8,
+       LineEnds::lf, TextEncoding::cp866, false},
       {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F",
        LineEnds::lf, TextEncoding::cp866, false},
       {"CP866 text is not UTF-8", privet, privet, LineEnds::lf, TextEncoding::cp866, false},
