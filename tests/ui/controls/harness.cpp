@@ -11,7 +11,7 @@ void ControlsTest::SetUp() {
   HistoryLists().Clear();
   auto backend = std::make_unique<HeadlessBackend>(80, 25, true);
   term = backend.get();
-  app = std::make_unique<TApplication>(std::move(backend));
+  app = std::make_unique<TestApp>(std::move(backend));
   app->InitViews();
   // Every palette entry is its own number, so a cell's attribute names its entry.
   for (int i = 1; i <= kAppPaletteSize; ++i) {
@@ -24,6 +24,22 @@ void ControlsTest::SetUp() {
 void ControlsTest::TearDown() {
   app.reset();
   HistoryLists().Clear();
+}
+
+std::uint16_t ControlsTest::RunModal(const std::function<std::uint16_t()>& open,
+                                     const std::function<void()>& at_open) {
+  int idles = 0;
+  app->on_idle = [&] {
+    // The frame is composed right after the first idle pass.
+    if (++idles == 2) at_open();
+    if (idles > 50) {
+      ADD_FAILURE() << "the modal loop did not end";
+      term->PushKey(kbEsc);
+    }
+  };
+  const std::uint16_t result = open();
+  app->on_idle = nullptr;
+  return result;
 }
 
 TGroup* ControlsTest::desk() const { return app->DeskTop(); }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,8 +23,27 @@ namespace vx::ui::controls_test {
 // UTF-8 source text as the code page 866 the framework works in.
 inline std::string C(std::string_view utf8) { return vx::Utf8ToCp866(utf8).text; }
 
+// The application with a hook that runs while a modal loop waits for input.
+class TestApp : public TApplication {
+ public:
+  using TApplication::TApplication;
+  void HandleEvent(TEvent& event) override {
+    TApplication::HandleEvent(event);
+    if (event.what == evCommand) {
+      commands.push_back(event.message.command);
+      ClearEvent(event);
+    }
+  }
+  void Idle() override {
+    TApplication::Idle();
+    if (on_idle) on_idle();
+  }
+  std::vector<std::uint16_t> commands;  // commands that reached the application
+  std::function<void()> on_idle;
+};
+
 class ControlsTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override;
   void TearDown() override;
 
@@ -60,7 +80,13 @@ class ControlsTest : public ::testing::Test {
   const CursorState& Cursor() const { return term->Cursor(); }
 
   HeadlessBackend* term = nullptr;
-  std::unique_ptr<TApplication> app;
+  // Calls `open` (which runs something modal) and, once its first frame is
+  // on the screen, `at_open`, which reads the screen and posts the input
+  // that ends the modal loop. Returns what `open` returned.
+  std::uint16_t RunModal(const std::function<std::uint16_t()>& open,
+                         const std::function<void()>& at_open);
+
+  std::unique_ptr<TestApp> app;
 };
 
 }  // namespace vx::ui::controls_test
