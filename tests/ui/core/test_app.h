@@ -79,7 +79,10 @@ class TestApp : public TApplication {
   void Idle() override {
     TApplication::Idle();
     ++idle_count;
-    if (on_idle) on_idle();
+    if (on_idle) {
+      auto hook = on_idle;  // the hook may replace itself
+      hook();
+    }
   }
 
   std::vector<std::uint16_t> commands;  // commands that reached the application
