@@ -76,6 +76,7 @@ void BatchCalculator::Write(const Outcome& outcome, std::string_view utf8, LineR
   if (!tsv_) {
     out_ << (outcome.failed ? kErrorResult : std::string_view(outcome.result)) << '\n';
     if (outcome.failed) {
+      out_.flush();  // keeps "ошибка" and its message in order when both streams share a file
       err_ << "varnelix: " << source_ << ' ' << number_;
       if (outcome.position > 0) err_ << ", позиция " << outcome.position;
       err_ << ": " << outcome.message << '\n';

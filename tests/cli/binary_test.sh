@@ -18,6 +18,9 @@ check "calc output" $'4\nошибка\n\n5.4366' "$out"
 check "calc status" 1 "$status"
 check "calc message" "varnelix: строка 2, позиция 2: Деление на 0." "$(cat "$work/err")"
 
+out=$(printf '1\n1/0\n2\n' | "$bin" --calc 2>&1)
+check "messages in order with the results" $'1\nошибка\nvarnelix: строка 2, позиция 2: Деление на 0.\n2' "$out"
+
 out=$("$bin" --calc --tsv --radix 16 'FF+1'); status=$?
 check "tsv" $'100\t\t0\tFF+1' "$out"
 check "tsv status" 0 "$status"
