@@ -62,9 +62,15 @@ class Finisher {
  private:
   template <typename Edit>
   void TryWhole(Edit edit) {
-    TextBuffer c = t_;
+    TextBuffer& c = Candidate();
     edit(c);
     if (c.View() != t_.View() && check_.Accepts(c.View())) t_ = c;
+  }
+
+  // A fresh copy of the text to try an edit on.
+  TextBuffer& Candidate() {
+    candidate_ = t_;
+    return candidate_;
   }
 
   // "int (2 + 3)" as "[2 + 3]", "int 2.7" as "[2.7]"; likewise frac with braces.
@@ -73,7 +79,7 @@ class Finisher {
     for (int p = Find(t_, name, 1); p > 0; p = Find(t_, name, p + 1)) {
       if (!Contains(" ([{", t_.At(p - 1)) && p > 1) continue;
       if (t_.At(p + n) != ' ') continue;
-      TextBuffer c = t_;
+      TextBuffer& c = Candidate();
       c.Delete(p, n);
       c.Insert(p, std::string_view(&opening, 1));
       int r = p + 1;  // the blank after the bracket
@@ -127,7 +133,7 @@ class Finisher {
         ++p;
         continue;
       }
-      TextBuffer c = t_;
+      TextBuffer& c = Candidate();
       bool accepted;
       if (c1 == '(' || c2 == c1) {
         c.Delete(p, 1);
@@ -157,7 +163,7 @@ class Finisher {
       std::uint8_t after = t_.At(p + 2);
       if (!(IsClosingBracket(before) || numerals_.Contains(before))) continue;
       if (!(after == '(' || IsLetter(after) || after == '[' || after == '{' || after == '|')) continue;
-      TextBuffer c = t_;
+      TextBuffer& c = Candidate();
       c.Delete(p - 1, 3);
       if (check_.Accepts(c.View())) t_ = c;
     }
@@ -174,7 +180,7 @@ class Finisher {
         t_.Set(p, '0');
         continue;
       }
-      TextBuffer c = t_;
+      TextBuffer& c = Candidate();
       c.Delete(p, 1);
       if (c.At(p) == ' ') c.Delete(p, 1);
       if ((c.At(p) == '+' || c.At(p) == '-') && c.At(p + 1) == ' ') c.Delete(p + 1, 1);
@@ -198,6 +204,7 @@ class Finisher {
   }
 
   TextBuffer& t_;
+  TextBuffer candidate_;
   ReadingCheck check_;
   CharSet digitSet_;
   CharSet numerals_;

@@ -17,7 +17,10 @@ class TextBuffer {
   static constexpr int kCapacity = 1100;
 
   TextBuffer() = default;
-  TextBuffer(const TextBuffer& other) { *this = other; }
+  // Copies only the bytes in use.
+  TextBuffer(const TextBuffer& other) : length_(other.length_), overflowed_(other.overflowed_) {
+    std::memcpy(data_, other.data_, static_cast<std::size_t>(other.length_));
+  }
   TextBuffer& operator=(const TextBuffer& other) {
     if (this != &other) {
       std::memcpy(data_, other.data_, static_cast<std::size_t>(other.length_));
@@ -72,9 +75,9 @@ class TextBuffer {
   }
 
  private:
-  char data_[kCapacity];
   int length_ = 0;
   bool overflowed_ = false;
+  char data_[kCapacity];
 };
 
 }  // namespace vx
