@@ -26,12 +26,14 @@ void ControlsTest::TearDown() {
   HistoryLists().Clear();
 }
 
-std::uint16_t ControlsTest::RunModal(const std::function<std::uint16_t()>& open,
-                                     const std::function<void()>& at_open) {
+std::uint16_t ControlsTest::RunSteps(const std::function<std::uint16_t()>& open,
+                                     const std::vector<std::function<void()>>& steps) {
   int idles = 0;
   app->on_idle = [&] {
-    // The frame is composed right after the first idle pass.
-    if (++idles == 2) at_open();
+    // A frame is composed right after an idle pass; the next pass sees it.
+    ++idles;
+    const auto step = static_cast<std::size_t>(idles / 2 - 1);
+    if (idles % 2 == 0 && step < steps.size()) steps[step]();
     if (idles > 50) {
       ADD_FAILURE() << "the modal loop did not end";
       term->PushKey(kbEsc);

@@ -84,7 +84,13 @@ class ControlsTest : public ::testing::Test {
   // on the screen, `at_open`, which reads the screen and posts the input
   // that ends the modal loop. Returns what `open` returned.
   std::uint16_t RunModal(const std::function<std::uint16_t()>& open,
-                         const std::function<void()>& at_open);
+                         const std::function<void()>& at_open) {
+    return RunSteps(open, {at_open});
+  }
+  // The same with several steps, each run once the input of the step before
+  // has been handled and its frame is on the screen.
+  std::uint16_t RunSteps(const std::function<std::uint16_t()>& open,
+                         const std::vector<std::function<void()>>& steps);
 
   std::unique_ptr<TestApp> app;
 };
