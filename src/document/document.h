@@ -62,8 +62,8 @@ public:
   bool CanRedo() const { return undoEnabled_ && history_.CanRedo(); }
   bool Undo();
   bool Redo();
-  // Ends the current undo step (the editor calls it when the cursor moves, so
-  // typing elsewhere becomes a step of its own).
+  // Ends the current undo step, so the next typing starts a new one (moving
+  // the selection does this already).
   void CloseUndoStep() { history_.CloseStep(); }
   // Without undo (the clipboard) edits keep no history.
   void SetUndoEnabled(bool enabled);
