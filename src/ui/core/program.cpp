@@ -19,6 +19,8 @@ TProgram::TProgram(std::unique_ptr<Backend> backend)
   frame_.Resize(size.x, size.y);
   SetState(sfSelected | sfFocused | sfActive | sfModal, true);
   modal_top_ = this;
+  // The window commands wait for a window to be selected.
+  commands_.DisableCmd(TCommandSet{cmZoom, cmClose, cmResize, cmNext, cmPrev});
   last_idle_ms_ = backend_->NowMs();
 }
 
@@ -79,6 +81,7 @@ bool TProgram::RunOneTurn(int timeout_ms) {
 bool TProgram::RunPending() {
   while (InputWaiting())
     if (!RunOneTurn(0)) return false;
+  AnnounceCommandChanges();
   UpdateScreen();
   return true;
 }

@@ -33,7 +33,12 @@ inline constexpr std::uint16_t cmTestC = 202;
 // Quit), "~П~равка" (Cut, Copy, and a nested "~Е~щё" submenu), "Test" (A, B).
 class TestApp : public TApplication {
  public:
-  explicit TestApp(std::unique_ptr<Backend> backend) : TApplication(std::move(backend)) { InitViews(); }
+  using StatusLineFactory = std::function<std::unique_ptr<TStatusLine>(const TRect&)>;
+
+  explicit TestApp(std::unique_ptr<Backend> backend, StatusLineFactory status = nullptr)
+      : TApplication(std::move(backend)), status_factory_(std::move(status)) {
+    InitViews();
+  }
 
   std::unique_ptr<TMenuBar> InitMenuBar() override {
     TRect r = GetExtent();
@@ -61,6 +66,7 @@ class TestApp : public TApplication {
   std::unique_ptr<TStatusLine> InitStatusLine() override {
     TRect r = GetExtent();
     r.a.y = r.b.y - 1;
+    if (status_factory_) return status_factory_(r);
     return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{TStatusDef(0, 0xFFFF, {
         TStatusItem("~F2~ Save", kbF2, cmSave),
         TStatusItem("~F8~ Menu", kbF8, cmMenu),
@@ -88,17 +94,20 @@ class TestApp : public TApplication {
   std::vector<std::uint16_t> commands;  // commands that reached the application
   int idle_count = 0;
   std::function<void()> on_idle;  // lets a test act while a modal loop waits
+
+ private:
+  StatusLineFactory status_factory_;
 };
 
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override { Make(80, 25); }
 
-  void Make(int width, int height, bool colors = true) {
+  void Make(int width, int height, bool colors = true, TestApp::StatusLineFactory status = nullptr) {
     app.reset();
     auto backend = std::make_unique<HeadlessBackend>(width, height, colors);
     term = backend.get();
-    app = std::make_unique<TestApp>(std::move(backend));
+    app = std::make_unique<TestApp>(std::move(backend), std::move(status));
     Run();
   }
 
