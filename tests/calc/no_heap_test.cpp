@@ -62,18 +62,17 @@ TEST(NoHeap, EvaluationsAllocateNothing) {
     for (const ShortString& text : *run.texts) {
       ShortString expression = text;
       long before = allocations.load();
-      ShortString result = EvaluateExpression(expression);
+      EvaluateExpression(expression);
       counted += allocations.load() - before;
       ++evaluations;
-      evaluations += result.empty() ? 0 : 0;
     }
   }
   ScopedSettings::Apply({});
   EXPECT_EQ(counted, 0) << "heap allocations during " << evaluations << " evaluations";
-  // The counter itself works.
+  // The counter itself works (a direct call: a new-expression may be elided).
   long before = allocations.load();
-  auto* probe = new int(1);
-  delete probe;
+  void* probe = ::operator new(16);
+  ::operator delete(probe);
   EXPECT_EQ(allocations.load() - before, 1);
 }
 
