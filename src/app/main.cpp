@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/workspace_app.h"
 #include "cli/cli.h"
 #include "cli/standard_io.h"
 
@@ -13,7 +14,5 @@ int main(int argc, char** argv) {
   vx::cli::CliIo io = vx::cli::StandardIo();
   if (const auto status = vx::cli::Dispatch(args, io)) return *status;
 
-  io.err << "varnelix: полноэкранный режим ещё не собран; доступны команды командной строки.\n";
-  vx::cli::PrintHelp(io.err);
-  return 2;
+  return vx::RunWorkspace();
 }

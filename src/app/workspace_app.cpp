@@ -1,0 +1,121 @@
+// TWorkspaceApp: start-up, command dispatch and the idle pass.
+
+#include "app/workspace_app.h"
+
+#include "app/app_commands.h"
+#include "app/dos_shell.h"
+#include "app/greeting.h"
+#include "app/menu_clock.h"
+#include "app/menus.h"
+#include "app/standard_dialogs.h"
+#include "app/utility_entries.h"
+#include "text/cp866.h"
+#include "ui/controls/message_box.h"
+#include "ui/core/desktop.h"
+
+namespace vx {
+
+std::string OpenFileName = "*.*";
+
+TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start)
+    : TApplication(std::move(backend)) {
+  // The DOS program capped its object heap here so that the rest of memory
+  // held the editors' texts; memory is not partitioned here, so nothing is capped.
+  // The editors' standard dialogs and the object stream types would be set up
+  // here as well; both come with the editor and the streams (not yet built).
+  InitViews();
+  DisableCommands(EditingCommands());
+  // In front of the menu bar, over the last columns of the menu line.
+  MenuClock = Insert(std::make_unique<TMenuClock>(MenuClockBounds(GetExtent())));
+  LoadSettings(kSettingsFileName);
+  LoadDesktop(kDesktopFileName);
+  CreateClipboardWindow();
+  if (start.show_greeting) ShowGreeting();
+}
+
+TWorkspaceApp::~TWorkspaceApp() = default;
+
+std::unique_ptr<ui::TMenuBar> TWorkspaceApp::InitMenuBar() {
+  ui::TRect r = GetExtent();
+  r.b.y = r.a.y + 1;
+  return MakeMenuBar(r);
+}
+
+std::unique_ptr<ui::TStatusLine> TWorkspaceApp::InitStatusLine() {
+  ui::TRect r = GetExtent();
+  r.a.y = r.b.y - 1;
+  return MakeStatusLine(r);
+}
+
+void TWorkspaceApp::ShowGreeting() {
+  std::unique_ptr<ui::TView> dialog = ValidView(MakeGreetingDialog());
+  if (dialog == nullptr) return;
+  GreetingDialog = static_cast<ui::TDialog*>(dialog.get());
+  ui::TGroup* host = DeskTop() != nullptr ? static_cast<ui::TGroup*>(DeskTop()) : this;
+  host->ExecView(dialog.get());  // whatever closed it, the start goes on the same way
+  GreetingDialog = nullptr;
+}
+
+void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
+  TApplication::HandleEvent(event);
+  if (event.what == ui::evCommand) {
+    switch (event.message.command) {
+      case ui::cmNew: OpenEditWindow(std::string()); break;
+      case ui::cmOpen: OpenFile(); break;
+      case ui::cmChangeDir: ExecuteChangeDirDialog(); break;
+      case cmRunShell: RunDosShell(*this); break;
+      case cmShowClipboard: ShowClipboard(); break;
+      case cmCalculatorDialog: RunCalculator(); break;
+      case cmCalendarDialog: RunCalendar(); break;
+      case cmDictionaryDialog: RunDictionary(); break;
+      case cmCalculatorSettings: RunCalculatorSettings(); break;
+      case cmColorSettings: ColorSettings(); break;
+      case cmMouseSettings: RunMouseSettings(); break;
+      case cmSaveSettings: AskSaveSettings(); break;
+      default: break;
+    }
+  }
+  // Nothing that reached the application travels further.
+  ClearEvent(event);
+}
+
+void TWorkspaceApp::Idle() {
+  TApplication::Idle();
+  if (MenuClock != nullptr) MenuClock->Tick();
+  UpdateWindowCommands();
+}
+
+void TWorkspaceApp::UpdateWindowCommands() {
+  const bool window_shown =
+      DeskTop() != nullptr && DeskTop()->FirstThat([](ui::TView* v) {
+        return (v->options & ui::ofTileable) != 0 && v->GetState(ui::sfVisible);
+      }) != nullptr;
+  if (window_shown) {
+    EnableCommands(WindowCommands());
+  } else {
+    DisableCommands(WindowCommands());
+  }
+}
+
+void TWorkspaceApp::OpenFile() {
+  OpenFileName = "*.*";
+  if (ExecuteOpenFileDialog(OpenFileName) != ui::cmCancel) OpenEditWindow(OpenFileName);
+}
+
+void TWorkspaceApp::ColorSettings() {
+  // The dialog edits the application palette in place; every view is drawn
+  // again in the new colours.
+  if (ExecuteColorDialog(AppPalette()) != ui::cmCancel) Invalidate();
+}
+
+void TWorkspaceApp::AskSaveSettings() {
+  static constexpr ShortString kQuestion = Cp866Text("Сохранить настройки?");
+  const std::uint16_t answer = ui::MessageBoxRect(
+      CenterOnDesktop(30, 8), kQuestion.view(), ui::mfInformation | ui::mfYesButton | ui::mfNoButton);
+  // Only No skips the saving: Yes and Esc (cmCancel) both save.
+  if (answer == ui::cmNo) return;
+  SaveSettings(kSettingsFileName);
+  SaveDesktop(kDesktopFileName);
+}
+
+}  // namespace vx

@@ -1,0 +1,88 @@
+#pragma once
+// TWorkspaceApp: the working environment. Its construction is the whole
+// start-up (views, clock, settings, desktop, clipboard, greeting); its
+// handler dispatches every menu and status-line command; its idle pass
+// drives the clock and the commands that need a visible edit window.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/settings_file.h"
+#include "ui/controls/dialog.h"
+#include "ui/core/application.h"
+#include "ui/core/window.h"
+
+namespace vx {
+
+class TMenuClock;
+
+inline constexpr const char* kDesktopFileName = "varnelix.dsk";
+// File names longer than this are cut (settings, desktop, edit windows).
+inline constexpr std::size_t kMaxFileName = 79;
+
+struct WorkspaceStartOptions {
+  // Run the greeting dialog at the end of construction. Tests that want to
+  // watch it turn this off and call ShowGreeting themselves.
+  bool show_greeting = true;
+};
+
+class TWorkspaceApp : public ui::TApplication {
+ public:
+  explicit TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start = {});
+  ~TWorkspaceApp() override;
+
+  void HandleEvent(ui::TEvent& event) override;
+  // The framework's idle work, the clock, then the window set: enabled while
+  // a visible tileable window is on the desktop, disabled otherwise.
+  void Idle() override;
+  std::unique_ptr<ui::TMenuBar> InitMenuBar() override;
+  std::unique_ptr<ui::TStatusLine> InitStatusLine() override;
+
+  // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
+  // file (name cut to 79 characters; empty: a new untitled text). nullptr
+  // when the window was refused.
+  ui::TWindow* OpenEditWindow(const std::string& file_name);
+
+  // The settings file: palette, colour-dialog selection, history lists, mouse
+  // and calculator settings. Loading ends by deriving WorkRadix whether or
+  // not anything was read. Failures are silent.
+  void LoadSettings(const std::string& file_name);
+  void SaveSettings(const std::string& file_name);
+  // The desktop file with the edit windows. Loading falls back to one new
+  // untitled edit window when nothing usable is stored.
+  void LoadDesktop(const std::string& file_name);
+  void SaveDesktop(const std::string& file_name);
+
+  // Runs the greeting dialog modally on the desktop and destroys it.
+  void ShowGreeting();
+
+  TMenuClock* MenuClock = nullptr;
+  // The hidden window of the clipboard editor; nullptr when there is none.
+  ui::TWindow* ClipboardWindow = nullptr;
+  // The greeting dialog; set only while it runs.
+  ui::TDialog* GreetingDialog = nullptr;
+
+  // The colour dialog's last choice (group and item of each group); nothing
+  // until the colour dialog is confirmed or a settings file supplies one.
+  std::optional<ColorSelection> ColorDialogSelection;
+
+ private:
+  void CreateClipboardWindow();
+  void UpdateWindowCommands();
+  void OpenFile();
+  void ChangeDir();
+  void ShowClipboard();
+  void ColorSettings();
+  void AskSaveSettings();
+};
+
+// The data of the open-file dialog: the full path of the last file opened
+// through it, set back to "*.*" before every use.
+extern std::string OpenFileName;
+
+// Builds the calculator's tables, runs the environment on the terminal and
+// returns the exit code (0; 1 when there is no usable terminal).
+int RunWorkspace();
+
+}  // namespace vx
