@@ -1,0 +1,154 @@
+#include "ui/controls/input_line.h"
+
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "ui/controls/button.h"
+#include "ui/core/commands.h"
+
+namespace vx::ui::controls_test {
+namespace {
+
+// An input line of 8 text columns (screen columns 3..12 of row 3) in a
+// dialog at the desktop's corner, followed by a button to move the focus to.
+class InputLineTest : public ControlsTest {
+ public:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    auto d = std::make_unique<TDialog>(TRect(0, 0, 30, 8), "");
+    line = d->Insert(std::make_unique<TInputLine>(TRect(3, 2, 13, 3), 20));
+    d->Insert(std::make_unique<TButton>(TRect(3, 4, 13, 6), "O~K~", cmOK, bfDefault));
+    dialog = Show(std::move(d));
+  }
+  std::string Shown() const { return Row(3, 3, 13); }
+  int CursorColumn() const { return Cursor().x - 3; }
+  TDialog* dialog = nullptr;
+  TInputLine* line = nullptr;
+};
+
+TEST_F(InputLineTest, LongTextScrollsWithArrowsAtTheHiddenSides) {
+  Text("hello world!");
+  Run();
+  EXPECT_EQ(Shown(), "◄o world! ");
+  EXPECT_EQ(CursorColumn(), 9);
+  EXPECT_EQ(Entries(3, 3, 13), "21x1 19x9");
+  Key(kbHome);
+  Run();
+  EXPECT_EQ(Shown(), " hello wo►");
+  EXPECT_EQ(CursorColumn(), 1);
+  for (int i = 0; i < 9; ++i) Key(kbRight);
+  Run();
+  EXPECT_EQ(Shown(), "◄ello wor►");
+  EXPECT_EQ(CursorColumn(), 9);
+}
+
+TEST_F(InputLineTest, EditingKeys) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> keys;
+    std::string typed_after;
+    std::string text;
+    int cursor;
+  };
+  // Each case starts from "abcdef" with the cursor at the end and no selection.
+  const Case cases[] = {
+      {"Backspace", {kbBack}, "", "abcde", 5},
+      {"Left, Left, Del", {kbLeft, kbLeft, kbDel}, "", "abcdf", 4},
+      {"Home then typing inserts", {kbHome}, "xy", "xyabcdef", 2},
+      {"Ins then typing overwrites", {kbHome, kbIns}, "XY", "XYcdef", 2},
+      {"Shift+Left twice selects, typing replaces", {kbLeft, kbLeft}, "Z", "abcdZ", 5},
+      {"Ctrl+Left to the word start", {kbCtrlLeft}, "", "abcdef", 0},
+      {"Ctrl+Y clears", {kbCtrlY}, "", "", 0},
+      {"End after Home", {kbHome, kbEnd}, "", "abcdef", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line->SetText("abcdef");
+    if (!line->Editor().InsertMode()) Key(kbIns);
+    const bool shift = std::string(c.name).starts_with("Shift");
+    for (std::uint16_t k : c.keys) Key(k, shift ? kShiftLeft : 0);
+    Text(c.typed_after);
+    Run();
+    EXPECT_EQ(line->Text(), c.text);
+    EXPECT_EQ(line->CurPos(), c.cursor);
+  }
+}
+
+TEST_F(InputLineTest, ShiftArrowsSelectAndOverwriteShowsABlockCursor) {
+  Text("abcdef");
+  Key(kbHome);
+  Key(kbRight, kShiftLeft);
+  Key(kbRight, kShiftLeft);
+  Run();
+  EXPECT_EQ(Entries(3, 3, 13), "19x1 20x2 19x7");
+  EXPECT_FALSE(Cursor().block);
+  Key(kbIns);
+  Run();
+  EXPECT_TRUE(Cursor().block);
+}
+
+TEST_F(InputLineTest, TheWholeTextIsSelectedWhenTheLineGetsTheFocus) {
+  Text("abc");
+  Key(kbTab);
+  Key(kbShiftTab);
+  Run();
+  EXPECT_EQ(Entries(3, 3, 13), "19x1 20x3 19x6");
+  Text("z");
+  Run();
+  EXPECT_EQ(line->Text(), "z");
+}
+
+TEST_F(InputLineTest, TypingStopsAtTheMaximumLength) {
+  Text("0123456789abcdefghijKLMN");
+  Run();
+  EXPECT_EQ(line->Text(), "0123456789abcdefghij");
+}
+
+TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDraggingSelects) {
+  Text("abcdef");
+  Click(6, 3);  // on "c"
+  Run();
+  EXPECT_EQ(line->CurPos(), 2);
+  EXPECT_FALSE(line->Editor().HasSelection());
+  Press(5, 3);
+  Drag(7, 3);
+  Drag(8, 3);
+  Release(8, 3);
+  Run();
+  EXPECT_EQ(line->Editor().SelStart(), 1);
+  EXPECT_EQ(line->Editor().SelEnd(), 4);
+  Click(12, 3);  // beyond the text: the end
+  Run();
+  EXPECT_EQ(line->CurPos(), 6);
+  DoubleClick(5, 3);
+  Run();
+  EXPECT_EQ(line->Editor().SelStart(), 0);
+  EXPECT_EQ(line->Editor().SelEnd(), 6);
+}
+
+TEST_F(InputLineTest, DraggingBeyondTheLeftEdgeScrollsBack) {
+  Text("0123456789abc");
+  Run();
+  EXPECT_EQ(line->Editor().FirstPos(), 5);
+  Press(4, 3);
+  Drag(2, 3);
+  Drag(1, 3);
+  Drag(0, 3);
+  Release(0, 3);
+  Run();
+  EXPECT_EQ(line->Editor().FirstPos(), 2);
+  EXPECT_EQ(line->CurPos(), 2);
+  EXPECT_EQ(line->Editor().SelEnd(), 5);
+}
+
+TEST_F(InputLineTest, SetCurPosDropsTheSelection) {
+  const ShortString data("2+2");
+  line->SetData(&data);
+  EXPECT_TRUE(line->Editor().HasSelection());
+  line->SetCurPos(1);
+  EXPECT_FALSE(line->Editor().HasSelection());
+  EXPECT_EQ(line->CurPos(), 1);
+}
+
+}  // namespace
+}  // namespace vx::ui::controls_test
