@@ -46,8 +46,8 @@ class Finisher {
     }
     if (CalcOptions.WorkRadix == 1 && HasStrayZero()) return CorrectionOutcome::NoRomanZero;
     if (!check_.Accepts(t_.View())) return CorrectionOutcome::Unfaithful;
-    RestoreGroups("int", '[', ']');
-    RestoreGroups("frac", '{', '}');
+    RestoreSquareBrackets("int", '[', ']');
+    RestoreSquareBrackets("frac", '{', '}');
     TryWhole([this](TextBuffer& c) { CollapseSigns(c, digitSet_); });
     TryWhole(SingleBlanks);
     TryWhole(JoinSignsToOperands);
@@ -74,7 +74,7 @@ class Finisher {
   }
 
   // "int (2 + 3)" as "[2 + 3]", "int 2.7" as "[2.7]"; likewise frac with braces.
-  void RestoreGroups(std::string_view name, char opening, char closing) {
+  void RestoreSquareBrackets(std::string_view name, char opening, char closing) {
     int n = static_cast<int>(name.size());
     for (int p = Find(t_, name, 1); p > 0; p = Find(t_, name, p + 1)) {
       if (!Contains(" ([{", t_.At(p - 1)) && p > 1) continue;

@@ -73,34 +73,31 @@ bool OnlyBlanksAndBrackets(const ShortString& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsBlankOrBracket(static_cast<std::uint8_t>(c)); });
 }
 
-// With ErrorInfo: the three bracket pairs in order, stopping at the first fault.
-bool CheckAllBrackets(const ShortString& expression) {
-  static constexpr char kPairs[3][2] = {{'(', ')'}, {'[', ']'}, {'{', '}'}};
-  for (const auto& pair : kPairs) {
-    int position = 0;
-    int fault = FindBracketFault(expression.view(), pair[0], pair[1], position);
-    if (fault == 0) continue;
-    if (fault == 1) {
-      ErrorText = calcmsg::kExtraBracket;
-    } else {
-      ErrorText = calcmsg::kExpected;
-      ErrorText += '"';
-      ErrorText += pair[1];
-      ErrorText += '"';
-    }
-    ErrorPos = static_cast<std::uint16_t>(position);
-    return false;
+// Sets ErrorText and ErrorPos when the pair is unbalanced in the typed text.
+bool CheckBrackets(const ShortString& expression, char opening, char closing) {
+  int position = 0;
+  int fault = FindBracketFault(expression.view(), opening, closing, position);
+  if (fault == 0) return true;
+  if (fault == 1) {
+    ErrorText = calcmsg::kExtraBracket;
+  } else {
+    ErrorText = calcmsg::kExpected;
+    ErrorText += '"';
+    ErrorText += closing;
+    ErrorText += '"';
   }
-  return true;
+  ErrorPos = static_cast<std::uint16_t>(position);
+  return false;
 }
 
-ShortString JoinResults(const WorkState& s) {
-  ShortString result;
+// The values left, each written in the working system, joined by "; ".
+ShortString BuildResultText(const WorkState& s) {
+  ShortString ResultText;
   for (int i = 0; i < s.TokenCount; ++i) {
-    if (i > 0) result += "; ";
-    result += NumberToText(s.OperandValues[s.TokenList[i]], CalcOptions.WorkRadix);
+    if (i > 0) ResultText += "; ";
+    ResultText += NumberToText(s.OperandValues[s.TokenList[i]], CalcOptions.WorkRadix);
   }
-  return result;
+  return ResultText;
 }
 
 }  // namespace
@@ -121,7 +118,9 @@ ShortString EvaluateExpressionReporting(ShortString& expression, EvaluationRepor
     return {};
   }
   std::uint8_t flags = CalcOptions.CalcFlags;
-  if ((flags & ErrorInfo) && !CheckAllBrackets(expression)) return {};
+  if ((flags & ErrorInfo) &&
+      !(CheckBrackets(expression, '(', ')') && CheckBrackets(expression, '[', ']') && CheckBrackets(expression, '{', '}')))
+    return {};
 
   WorkState s;
   Normalise(expression.view(), s.WorkText, DigitSet);
@@ -136,7 +135,7 @@ ShortString EvaluateExpressionReporting(ShortString& expression, EvaluationRepor
     ErrorPos = static_cast<std::uint16_t>(s.FaultPosition);
     return {};
   }
-  ShortString result = JoinResults(s);
+  ShortString result = BuildResultText(s);
   if (flags & CorrectExpression) {
     report.Corrected = true;
     report.Correction = CorrectExpressionText(s, expression);

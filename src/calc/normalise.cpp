@@ -80,6 +80,16 @@ void CollapseSigns(TextBuffer& text, const CharSet& digitSet) {
   }
 }
 
+// The sign right after an exponent marker stays a plain character and is read
+// as part of its number; every other sign becomes its operator marker.
+void MarkSigns(TextBuffer& work, char sign, char marker, const CharSet& digitSet) {
+  for (int p = 1; p <= work.Length(); ++p) {
+    if (work.At(p) != static_cast<std::uint8_t>(sign)) continue;
+    if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digitSet)) continue;
+    work.Set(p, marker);
+  }
+}
+
 void Normalise(std::string_view typed, TextBuffer& work, const CharSet& digitSet) {
   work.Clear();
   work.Append(' ');
@@ -97,15 +107,8 @@ void Normalise(std::string_view typed, TextBuffer& work, const CharSet& digitSet
     work.Set(p, ConstantEChar);
   }
   CollapseSigns(work, digitSet);
-  // The sign right after an exponent marker stays a plain character and is
-  // read as part of its number; every other sign becomes an operator.
-  for (char sign : {'+', '-'}) {
-    for (int p = 2; p < n; ++p) {
-      if (work.At(p) != static_cast<std::uint8_t>(sign)) continue;
-      if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digitSet)) continue;
-      work.Set(p, sign == '+' ? PlusChar : MinusChar);
-    }
-  }
+  MarkSigns(work, '+', PlusChar, digitSet);
+  MarkSigns(work, '-', MinusChar, digitSet);
 }
 
 }  // namespace vx

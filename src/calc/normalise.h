@@ -40,6 +40,9 @@ int FindBracketFault(std::string_view text, char opening, char closing, int& pos
 // an exponent starts no run.
 void CollapseSigns(TextBuffer& text, const CharSet& digitSet);
 
+// Replaces every `sign` that is not the sign of an exponent by `marker`.
+void MarkSigns(TextBuffer& work, char sign, char marker, const CharSet& digitSet);
+
 // Builds the work text from the typed text: one blank on each side, capital
 // letters that are no digits lowered, ":" as "/", a lone e as the constant,
 // runs of signs collapsed, and every sign that is no exponent sign replaced by

@@ -51,7 +51,7 @@ class Tokenizer {
     }
     if (IsClosingBracket(c)) return ClosingBracket(p);
     if (c == '(' || c == '[' || c == '{') return OpeningBracket(p);
-    if (numerals_.Contains(c)) return Number(p);
+    if (numerals_.Contains(c)) return ReadNumber(p);
     if (c == '!' || c == '*' || c == '/' || c == '^' || c == static_cast<std::uint8_t>(ConstantEChar) ||
         c == static_cast<std::uint8_t>(MinusChar) || c == static_cast<std::uint8_t>(PlusChar))
       return Symbol(p);
@@ -62,7 +62,7 @@ class Tokenizer {
   bool ClosingBracket(int& p) {
     if (level_ > 0) --level_;
     ++p;
-    if (BracketGroupFollows(p)) return Enter(CodeMultiply, 4 * level_ + 2, 0, p - 1);
+    if (BracketGroupFollows(p)) return InsertOperator(CodeMultiply, 4 * level_ + 2, 0, p - 1);
     return true;
   }
 
@@ -70,7 +70,7 @@ class Tokenizer {
     std::uint8_t c = current_;
     ++level_;
     if ((c == '[' || c == '{') && HasContentAfter(p)) {
-      if (!Enter(c == '[' ? CodeInt : CodeFrac, 4 * level_ + 4, p - 1, p - 1)) return false;
+      if (!InsertOperator(c == '[' ? CodeInt : CodeFrac, 4 * level_ + 4, p - 1, p - 1)) return false;
       // The group's content lies one level higher than its int or frac. Like
       // the level of an implicit product, this one is taken back only by a
       // later closing bracket.
@@ -80,7 +80,7 @@ class Tokenizer {
     return true;
   }
 
-  bool Number(int& p) {
+  bool ReadNumber(int& p) {
     int start = p;
     p = NumberEnd(start);
     Real48 value = TextToNumber(text_.View(start, p - start), radix_);
@@ -91,7 +91,7 @@ class Tokenizer {
       // The product binds tighter than the operators around it: it and its
       // right-hand operand move one level up, until a closing bracket.
       ++level_;
-      return Enter(CodeMultiply, 4 * level_ + 2, 0, p - 1);
+      return InsertOperator(CodeMultiply, 4 * level_ + 2, 0, p - 1);
     }
     return true;
   }
@@ -110,7 +110,7 @@ class Tokenizer {
                         : c == '^' ? CodePower
                         : c == static_cast<std::uint8_t>(PlusChar) ? CodePlus
                                                                    : CodeMinus;
-    return Enter(code, 4 * level_ + OperatorTable[code].Priority, start - 1, start - 1);
+    return InsertOperator(code, 4 * level_ + OperatorTable[code].Priority, start - 1, start - 1);
   }
 
   bool Name(int& p) {
@@ -124,7 +124,7 @@ class Tokenizer {
       case NameKind::Pi: return AddOperand(kPi, false, start - 1);
       case NameKind::Operator: break;
     }
-    return Enter(found.Code, 4 * level_ + OperatorTable[found.Code].Priority, start - 1, start - 1);
+    return InsertOperator(found.Code, 4 * level_ + OperatorTable[found.Code].Priority, start - 1, start - 1);
   }
 
   // The end (exclusive) of the number that begins at `start`. An "e" continues
@@ -166,7 +166,7 @@ class Tokenizer {
 
   // Enters an occurrence into the token list and into the evaluation order,
   // behind every occurrence of the same or a higher priority.
-  bool Enter(std::uint8_t code, int priority, int position, int faultPosition) {
+  bool InsertOperator(std::uint8_t code, int priority, int position, int faultPosition) {
     if (s_.OccurrenceCount == TableSize || s_.TokenCount == TableSize)
       return Fail(calcmsg::kTooLong, faultPosition);
     int index = s_.OccurrenceCount++;
