@@ -21,6 +21,7 @@ constexpr BarChars kHorizontalChars{0x11, 0x10, 0xB1, 0xFE};  // ◄ ► ▒ ■
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
   grow_mode = Vertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
+  options |= ofFirstClick;  // a selectable bar also acts on the click that focuses it
   event_mask |= evMouseWheel;
   SetState(sfCursorVis, true);
 }
