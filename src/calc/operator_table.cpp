@@ -80,23 +80,28 @@ std::array<OperatorEntry, OperatorCount + 1> OperatorTable = kDefinitions;
 
 void BuildOperatorTable() { OperatorTable = kDefinitions; }
 
+namespace {
+
+// The position of the first name at or after `from` that begins with `name`
+// (the character after a blank), npos if none.
+std::size_t FindBeginning(std::string_view list, std::string_view name, std::size_t from) {
+  for (std::size_t at = list.find(' ', from); at != std::string_view::npos; at = list.find(' ', at + 1))
+    if (list[at + 1] == name[0] && list.substr(at + 1, name.size()) == name) return at + 1;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 NameLookup LookUpName(std::string_view name, bool abbreviations) {
   std::string_view list = OperatorList;
-  std::size_t match = std::string_view::npos;
-  for (std::size_t at = list.find(' '); at != std::string_view::npos; at = list.find(' ', at + 1)) {
-    if (list.substr(at + 1, name.size()) == name) {
-      match = at + 1;
-      break;
-    }
-  }
-  if (name.empty() || match == std::string_view::npos) return {NameKind::Unknown, 0};
+  std::size_t match = name.empty() ? std::string_view::npos : FindBeginning(list, name, 0);
+  if (match == std::string_view::npos) return {NameKind::Unknown, 0};
   std::size_t end = list.find(' ', match);
   if (end == std::string_view::npos) end = list.size();
   if (end != match + name.size()) {
     if (!abbreviations) return {NameKind::Unknown, 0};
     // Ambiguous when another name, after this one, begins the same way.
-    for (std::size_t at = list.find(' ', end); at != std::string_view::npos; at = list.find(' ', at + 1))
-      if (list.substr(at + 1, name.size()) == name) return {NameKind::Ambiguous, 0};
+    if (FindBeginning(list, name, end) != std::string_view::npos) return {NameKind::Ambiguous, 0};
   }
   std::string_view full = list.substr(match, end - match);
   if (full == "pi") return {NameKind::Pi, 0};

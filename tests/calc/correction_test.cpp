@@ -102,6 +102,21 @@ TEST(Correction, AFailedEvaluationLeavesTheTextAsTyped) {
   EXPECT_EQ(o.Position, 8);
 }
 
+TEST(Correction, ARomanZeroThatCannotBeWrittenKeepsTheTypedText) {
+  // The bar makes the zero of "-IV" the right operand of "+": Roman numerals
+  // have no 0, and no rewrite without the bar reads the same.
+  ScopedSettings scoped({.Radix = 1, .Flags = CorrectExpression});
+  ShortString expression("V-(II(CD)+|-IV|)");
+  EvaluationReport report;
+  ShortString result = EvaluateExpressionReporting(expression, report);
+  EXPECT_EQ(result.view(), "");  // 5 - 796 is negative: Roman writes nothing
+  EXPECT_EQ(ErrorText.view(), "");
+  EXPECT_EQ(report.Correction, CorrectionOutcome::NoRomanZero);
+  EXPECT_EQ(expression.view(), "V-(II(CD)+|-IV|)");
+  ShortString positive("M-(II(CD)+|-IV|)");
+  EXPECT_EQ(EvaluateExpressionReporting(positive, report).view(), "CCIV");
+}
+
 TEST(Correction, ARewriteLongerThan255CharactersIsNotCut) {
   ScopedSettings scoped({.Flags = CorrectExpression});
   // 1+1+... written out with blanks around every plus grows past 255.
