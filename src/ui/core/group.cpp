@@ -38,7 +38,8 @@ void TGroup::InsertBefore(TView* view, TView* target) {
   children_.insert(pos, view);
   view->owner_ = this;
   if (GetState(sfActive)) view->SetState(sfActive, true);
-  if (CanSelect(view) && ((view->options & ofTopSelect) || current_ == nullptr))
+  const bool in_front = view == children_.back();
+  if (CanSelect(view) && (((view->options & ofTopSelect) && in_front) || current_ == nullptr))
     SetCurrent(view, SelectMode::kNormal);
   DrawView();
 }

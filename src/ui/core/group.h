@@ -24,8 +24,9 @@ class TGroup : public TView {
   ~TGroup() override;
 
   // Takes ownership and puts the view in front of the others. A visible,
-  // selectable view becomes current when it has ofTopSelect or the group has
-  // no current view yet. ofCentered views are centred in the group.
+  // selectable view becomes current when it has ofTopSelect (and goes to the
+  // front) or the group has no current view yet. ofCentered views are
+  // centred in the group.
   template <class V>
   V* Insert(std::unique_ptr<V> view) {
     V* raw = view.release();

@@ -17,7 +17,7 @@ TProgram::TProgram(std::unique_ptr<Backend> backend)
   palette_kind_ = backend_->HasColors() ? PaletteKind::kColor : PaletteKind::kMonochrome;
   palette_ = DefaultAppPalette(palette_kind_);
   frame_.Resize(size.x, size.y);
-  SetState(sfSelected | sfFocused | sfActive | sfModal, true);
+  SetState(sfSelected | sfFocused | sfModal, true);
   modal_top_ = this;
   // The window commands wait for a window to be selected.
   commands_.DisableCmd(TCommandSet{cmZoom, cmClose, cmResize, cmNext, cmPrev});

@@ -124,8 +124,8 @@ class TView {
   TView* TopView() const;
 
   // --- focus ---
-  // Makes the view its owner's current view (and brings it to the front when
-  // ofTopSelect), selecting the owners as well so that it gets the focus.
+  // Makes the view its owner's current view, bringing it to the front first
+  // when it has ofTopSelect. Views without ofSelectable stay as they are.
   void Select();
   // Selects the view if the current view lets the focus go (Valid(cmReleasedFocus)).
   bool Focus();

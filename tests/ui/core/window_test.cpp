@@ -174,6 +174,24 @@ TEST_F(WindowTest, TileAndCascadeArrangeTheVisibleTileableWindows) {
   EXPECT_EQ(Row(3, 0, 3), "││╔") << "each frame's corner shows one cell apart";
 }
 
+TEST_F(WindowTest, OnlyTheSelectedWindowIsActive) {
+  TWindow* front = AddWindow(TRect(10, 5, 40, 15), "Front");
+  auto behind = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Behind", wnNoNumber);
+  TWindow* back = behind.get();
+  app->DeskTop()->InsertBefore(behind.release(), front);
+  auto hidden = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Hidden", wnNoNumber);
+  hidden->Hide();
+  TWindow* h = app->InsertWindow(std::move(hidden));
+  Run();
+  EXPECT_EQ(app->DeskTop()->Current(), front);
+  EXPECT_TRUE(front->GetState(sfActive));
+  EXPECT_TRUE(front->Frame()->GetState(sfActive));
+  EXPECT_FALSE(back->GetState(sfActive));
+  EXPECT_FALSE(back->Frame()->GetState(sfActive));
+  EXPECT_FALSE(h->GetState(sfActive));
+  EXPECT_EQ(Row(1, 0, 2), "┌─");
+}
+
 // A window with two selectable views inside.
 class Field : public TView {
  public:
