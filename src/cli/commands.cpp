@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/dict_command.h"
+
 namespace vx::cli {
 namespace {
 
@@ -16,6 +18,7 @@ constexpr std::array kCommands{
             "вычислить выражения (без выражений — строки стандартного ввода)", RunCalc},
     Command{"--cal", "[[МЕСЯЦ] ГОД]", "показать календарь месяца (по умолчанию текущего)",
             RunCalendar},
+    Command{"--dict", "СЛОВО...", "перевести английские слова по словарю english.dic", RunDict},
     Command{"--help", "", "эта справка", RunHelp},
     Command{"--version", "", "версия программы", RunVersion},
 };

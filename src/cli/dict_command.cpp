@@ -1,0 +1,74 @@
+#include "cli/dict_command.h"
+
+#include <ostream>
+#include <string>
+
+#include "dictionary/lookup.h"
+#include "text/cp866.h"
+
+namespace vx::cli {
+namespace {
+
+constexpr std::string_view kDictHelp =
+    "Использование: varnelix --dict СЛОВО...\n"
+    "Переводит английские слова по словарю english.dic, как окно «Словарь английских слов»:\n"
+    "пробелы вокруг слова не важны, регистр букв тоже. Перевод каждого слова выводится\n"
+    "отдельной строкой. Файл словаря ищется в текущем каталоге, затем рядом с программой.\n"
+    "Код возврата 1, если хотя бы одно слово не найдено.\n";
+
+// The dialog's word line holds 60 characters.
+constexpr std::size_t kWordLineLength = 60;
+
+// What the error stream says about a word that was not translated.
+std::string Failure(LookupStatus status, const std::string& word) {
+  switch (status) {
+    case LookupStatus::kEmptyWord: return "пустое слово — переводить нечего";
+    case LookupStatus::kNoFile: return "«" + word + "»: нет файла словаря english.dic (ни в текущем каталоге, ни рядом с программой)";
+    case LookupStatus::kDamagedFile: return "«" + word + "»: файл словаря english.dic повреждён";
+    case LookupStatus::kNotFound:
+    case LookupStatus::kFound: break;
+  }
+  return "слово «" + word + "» не найдено в словаре";
+}
+
+// One line of output: line breaks inside a translation become blanks.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+int RunDict(Arguments args, CliIo& io) {
+  if (args.size() == 1 && args[0] == "--help") {
+    io.out << kDictHelp;
+    return kExitOk;
+  }
+  if (args.empty()) return UsageError(io, "--dict: укажите слово (справка: varnelix --dict --help)");
+  int status = kExitOk;
+  for (std::string_view argument : args) {
+    const Cp866Decoded typed = Utf8ToCp866(argument);
+    const std::string word(argument);
+    if (typed.badPosition != 0) {
+      io.err << "varnelix: «" << word << "»: символ " << typed.badPosition
+             << " не из кодовой страницы 866 — такое слово в словаре не найти\n";
+      status = kExitFailed;
+      continue;
+    }
+    MemoData memo;
+    const LookupStatus result =
+        LookupWord(ShortString(std::string_view(typed.text).substr(0, kWordLineLength)), memo, "english", {});
+    if (result != LookupStatus::kFound) {
+      io.err << "varnelix: " << Failure(result, word) << '\n';
+      status = kExitFailed;
+      continue;
+    }
+    io.out << OneLine(Cp866ToUtf8(std::string_view(memo.buffer.data(), memo.length))) << '\n';
+    if (io.outIsTerminal) io.out.flush();
+  }
+  io.out.flush();
+  return io.out ? status : kExitFailed;
+}
+
+}  // namespace vx::cli

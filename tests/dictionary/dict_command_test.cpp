@@ -1,0 +1,63 @@
+// varnelix --dict: words in UTF-8 on the command line, translations out, with
+// a dictionary file the test writes into the current directory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/cli_test_io.h"
+#include "dictionary/dictionary_format.h"
+#include "dictionary/temp_dir.h"
+#include "text/cp866.h"
+
+namespace vx::cli {
+namespace {
+
+std::string Cp866(std::string_view utf8) { return Cp866Text(utf8).str(); }
+
+class DictCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("english.dic", BuildDictionaryImage({
+                                  {"HOUSE", Cp866("дом; жилище | гл. поселить")},
+                                  {"EMPTY", ""},
+                                  {"BROKEN", Cp866("строка\r\nвторая")},
+                              }));
+  }
+  vx::testing::TempDir dir_;
+  vx::testing::ChangeDirectory inside_{dir_.path()};
+};
+
+TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {
+  TestIo t;
+  EXPECT_EQ(t.Run({"--dict", "house", "  HoUsE ", "empty", "broken"}), 0);
+  EXPECT_EQ(t.out.str(), "дом; жилище | гл. поселить\nдом; жилище | гл. поселить\n\nстрока  вторая\n");
+  EXPECT_EQ(t.err.str(), "");
+}
+
+TEST_F(DictCommand, WordsNotFoundGoToTheErrorStreamOnly) {
+  TestIo t;
+  EXPECT_EQ(t.Run({"--dict", "mouse", "house", "   ", "hous\xC3\xA9"}), 1);
+  EXPECT_EQ(t.out.str(), "дом; жилище | гл. поселить\n");
+  EXPECT_EQ(t.err.str(),
+            "varnelix: слово «mouse» не найдено в словаре\n"
+            "varnelix: пустое слово — переводить нечего\n"
+            "varnelix: «hous\xC3\xA9»: символ 5 не из кодовой страницы 866 — такое слово в словаре не найти\n");
+}
+
+TEST_F(DictCommand, SaysWhenThereIsNoDictionaryAndWhenUsedWrongly) {
+  std::filesystem::remove(dir_.path() / "english.dic");
+  TestIo missing;
+  EXPECT_EQ(missing.Run({"--dict", "house"}), 1);
+  EXPECT_EQ(missing.out.str(), "");
+  EXPECT_NE(missing.err.str().find("нет файла словаря english.dic"), std::string::npos);
+
+  TestIo bare;
+  EXPECT_EQ(bare.Run({"--dict"}), 2);
+  TestIo help;
+  EXPECT_EQ(help.Run({"--dict", "--help"}), 0);
+  EXPECT_NE(help.out.str().find("varnelix --dict СЛОВО"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::cli
