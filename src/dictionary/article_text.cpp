@@ -132,7 +132,7 @@ std::string Reference(const NodeText& node, std::string_view rest) {
   std::string out;
   std::string pending_and;
   for (const auto& label : node.labels) {
-    if (label == "и") {
+    if (label == Cp866Text("и").view()) {
       if (!out.empty()) pending_and = Cp866Text("и ").str();
       continue;
     }
