@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF -DVX_BENCH=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target varnelix
+bash tools/build-dictionary.sh build/release
 exec build/release/src/app/varnelix "$@"
