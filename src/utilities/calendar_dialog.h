@@ -1,0 +1,42 @@
+#pragma once
+// The calendar dialog "Календарь": twelve month radio buttons, a year line and
+// a grid of six weeks, Monday first, with Saturdays and Sundays highlighted.
+// "Показать" (default, cmShowMonth) fills the grid for the chosen month of a
+// year 1582..4903; any other year text blanks the grid without a message.
+
+#include <array>
+#include <cstdint>
+
+#include "text/short_string.h"
+#include "ui/controls/dialog.h"
+#include "ui/controls/label.h"
+
+namespace vx {
+
+inline constexpr std::uint16_t cmShowMonth = 202;
+
+// The dialog's data record: the month index 0..11 and the year text.
+struct CalendarData {
+  std::uint16_t Month = 0;
+  ShortString Year;
+};
+
+class TCalendarDialog : public ui::TDialog {
+ public:
+  static constexpr int kCells = 42;
+
+  // The whole dialog, 50 x 18, centred, January, empty year, blank grid,
+  // focus on the year line.
+  TCalendarDialog();
+
+  // cmShowMonth fills the grid after the framework's dialog handling.
+  void HandleEvent(ui::TEvent& event) override;
+
+  // The label of cell 1..42 (row by row, Monday first).
+  ui::TLabel* Cell(int cell) const;
+
+ private:
+  void ShowMonth();
+};
+
+}  // namespace vx
