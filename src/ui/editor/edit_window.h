@@ -1,0 +1,31 @@
+#pragma once
+// TEditWindow: a window with a file editor, its two scroll bars and the
+// position indicator on the frame. The title is "Буфер обмена" for the
+// clipboard's window, "Новый файл" for an untitled text, else the file name.
+// Closing the clipboard's window only hides it.
+//
+// Opening a file: InsertWindow(std::make_unique<TEditWindow>(bounds, name,
+// wnNoNumber)) — a file that cannot be read makes the window invalid, so it
+// is reported and not inserted.
+
+#include <string>
+#include <string_view>
+
+#include "ui/core/window.h"
+#include "ui/editor/file_editor.h"
+
+namespace vx::ui {
+
+class TEditWindow : public TWindow {
+ public:
+  // An empty `file_name` gives a new untitled text.
+  TEditWindow(const TRect& bounds, std::string_view file_name, int window_number);
+
+  std::string GetTitle(int max_size) const override;
+  void Close() override;
+  void SizeLimits(TPoint& min, TPoint& max) const override;
+
+  TFileEditor* editor = nullptr;
+};
+
+}  // namespace vx::ui

@@ -1,0 +1,74 @@
+#include "ui/editor/editor_dialog.h"
+
+#include <string>
+#include <string_view>
+
+#include "text/cp866.h"
+#include "ui/controls/message_box.h"
+#include "ui/core/desktop.h"
+#include "ui/core/program.h"
+#include "ui/editor/replace_prompt.h"
+#include "ui/editor/search_dialogs.h"
+
+namespace vx::ui {
+
+TEditorDialog EditorDialog = DefEditorDialog;
+
+std::uint16_t DefEditorDialog(int dialog, void* info) {
+  (void)dialog;
+  (void)info;
+  return cmCancel;
+}
+
+namespace {
+
+std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()); }
+
+// The message with the first "%s" replaced by the file name `info` points to.
+std::string WithName(std::string_view utf8, const void* info) {
+  std::string text = T(utf8);
+  const std::size_t at = text.find("%s");
+  if (at != std::string::npos) {
+    const auto* name = static_cast<const std::string*>(info);
+    text.replace(at, 2, name != nullptr ? *name : std::string());
+  }
+  return text;
+}
+
+std::uint16_t Report(std::string_view utf8, const void* info) {
+  return MessageBox(WithName(utf8, info), mfError | mfOKButton);
+}
+
+std::uint16_t Ask(std::string_view utf8, const void* info) {
+  return MessageBox(WithName(utf8, info), mfInformation | mfYesNoCancel);
+}
+
+std::uint16_t AskReplace(const void* info) {
+  const TDeskTop* desk = Application != nullptr ? Application->DeskTop() : nullptr;
+  if (desk == nullptr) return cmCancel;
+  const TPoint found = info != nullptr ? *static_cast<const TPoint*>(info) : TPoint{};
+  return MessageBoxRect(ReplacePromptBounds(found, desk->GetGlobalBounds()), T("Заменить это?"),
+                        mfInformation | mfYesNoCancel);
+}
+
+}  // namespace
+
+std::uint16_t StdEditorDialog(int dialog, void* info) {
+  if (Application == nullptr) return cmCancel;
+  switch (dialog) {
+    case edOutOfMemory: return Report("Нет памяти для этой операции.", nullptr);
+    case edReadError: return Report("Ошибка чтения файла %s.", info);
+    case edWriteError: return Report("Ошибка записи файла %s.", info);
+    case edCreateError: return Report("Ошибка создания файла %s.", info);
+    case edSaveModify: return Ask("%s был изменен. Сохранить?", info);
+    case edSaveUntitled: return Ask("Сохранить новый файл?", nullptr);
+    case edSaveAs: return Application->ExecuteDialog(MakeSaveAsDialog(), info);
+    case edFind: return Application->ExecuteDialog(MakeFindDialog(), info);
+    case edSearchFailed: return Report("Искомая строка не найдена.", nullptr);
+    case edReplace: return Application->ExecuteDialog(MakeReplaceDialog(), info);
+    case edReplacePrompt: return AskReplace(info);
+    default: return cmCancel;
+  }
+}
+
+}  // namespace vx::ui

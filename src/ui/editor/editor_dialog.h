@@ -1,0 +1,54 @@
+#pragma once
+// How editors ask and report: every question and message goes through the
+// EditorDialog hook with a dialog code and an argument. The default hook
+// shows nothing and answers cmCancel; StdEditorDialog shows the standard
+// message boxes and the find, replace and save-as dialogs.
+
+#include <cstdint>
+
+#include "text/short_string.h"
+
+namespace vx::ui {
+
+// Dialog codes and what `info` points to for each.
+enum EditorDialogCode : int {
+  edOutOfMemory = 0,     // nullptr
+  edReadError = 1,       // const std::string*: the file name (code page 866)
+  edWriteError = 2,      // const std::string*: the file name
+  edCreateError = 3,     // const std::string*: the file name
+  edSaveModify = 4,      // const std::string*: the file name
+  edSaveUntitled = 5,    // nullptr
+  edSaveAs = 6,          // ShortString*: the file name, read and written
+  edFind = 7,            // TFindDialogRec*, read and written
+  edSearchFailed = 8,    // nullptr
+  edReplace = 9,         // TReplaceDialogRec*, read and written
+  edReplacePrompt = 10,  // const TPoint*: the screen cell of the text found
+};
+
+// The data of the find dialog: the text, then the option bits (bit 0 case
+// sensitive, bit 1 whole words only; the editor's other flags pass through).
+struct TFindDialogRec {
+  ShortString find;
+  std::uint16_t options = 0;
+};
+
+// The data of the replace dialog: bits 0..3 of the options are case
+// sensitive, whole words only, prompt on replace, replace all.
+struct TReplaceDialogRec {
+  ShortString find;
+  ShortString replace;
+  std::uint16_t options = 0;
+};
+
+using TEditorDialog = std::uint16_t (*)(int dialog, void* info);
+
+// Answers every question with cmCancel and shows nothing.
+std::uint16_t DefEditorDialog(int dialog, void* info);
+// The standard boxes and dialogs (texts, layouts in editor_dialog.cpp and
+// search_dialogs.cpp). Needs a running program; cmCancel without one.
+std::uint16_t StdEditorDialog(int dialog, void* info);
+
+// The hook every editor calls; DefEditorDialog until the program sets it.
+extern TEditorDialog EditorDialog;
+
+}  // namespace vx::ui

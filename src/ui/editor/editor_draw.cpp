@@ -1,0 +1,60 @@
+// TEditor: drawing the visible part of the text.
+
+#include <algorithm>
+
+#include "document/columns.h"
+#include "ui/editor/editor.h"
+
+namespace vx::ui {
+namespace {
+
+struct LineColors {
+  std::uint8_t normal;
+  std::uint8_t selected;
+};
+
+// Fills `b` with `width` cells of text line `line`, starting at screen column
+// `first`: tabs as blanks up to the next tab stop, bytes of [sel_begin,
+// sel_end) in the selected colour, and a selected line break as one selected
+// blank after the line's end.
+void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int width,
+                const Selection& sel, LineColors colors, TDrawBuffer& b) {
+  b.MoveChar(0, ' ', colors.normal, width);
+  const std::size_t stop = first + static_cast<std::size_t>(width);
+  const std::size_t end = text.LineEnd(line);
+  std::size_t column = 0;
+  std::size_t i = text.LineStart(line);
+  auto selected = [&](std::size_t pos) { return pos >= sel.begin() && pos < sel.end(); };
+  for (; i < end && column < stop; ++i) {
+    const auto c = static_cast<char>(text.at(i));
+    const std::size_t next = NextColumn(column, c);
+    const std::uint8_t attr = selected(i) ? colors.selected : colors.normal;
+    const auto shown = static_cast<std::uint8_t>(c == '\t' ? ' ' : c);
+    for (std::size_t k = std::max(column, first); k < std::min(next, stop); ++k)
+      b.MoveChar(static_cast<int>(k - first), shown, attr, 1);
+    column = next;
+  }
+  if (i == end && end < text.size() && selected(end) && column >= first && column < stop)
+    b.MoveChar(static_cast<int>(column - first), ' ', colors.selected, 1);
+}
+
+}  // namespace
+
+void TEditor::Draw() {
+  const std::uint16_t pair = GetColor(0x0201);
+  const LineColors colors{static_cast<std::uint8_t>(pair & 0xFF), static_cast<std::uint8_t>(pair >> 8)};
+  const TextBuffer& text = doc_.text();
+  const int width = std::min(size.x, TDrawBuffer::kMaxWidth);
+  for (int y = 0; y < size.y; ++y) {
+    TDrawBuffer b;
+    const std::size_t line = static_cast<std::size_t>(delta_.y) + static_cast<std::size_t>(y);
+    if (line < text.lineCount()) {
+      FormatLine(text, line, static_cast<std::size_t>(delta_.x), width, doc_.selection(), colors, b);
+    } else {
+      b.MoveChar(0, ' ', colors.normal, width);
+    }
+    WriteLine(0, y, width, 1, b);
+  }
+}
+
+}  // namespace vx::ui

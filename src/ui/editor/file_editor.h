@@ -1,0 +1,53 @@
+#pragma once
+// TFileEditor: an editor for a text file. It reads the file when it is made
+// and is not valid (cmValid) when that fails, after reporting the failure.
+// An empty name starts a new, untitled text. Saving writes a new file and
+// renames it over the old one, keeping the previous version as ".BAK" (with
+// efBackupFiles), so a failed save never harms the file already there.
+// Before the window closes or the program ends it asks whether to save a
+// modified text. The clipboard editor is never saved and never asks.
+
+#include <string>
+#include <string_view>
+
+#include "ui/editor/editor.h"
+
+namespace vx::ui {
+
+class TFileEditor : public TEditor {
+ public:
+  // `file_name` is code page 866; a relative name is made absolute.
+  TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
+              TIndicator* indicator, std::string_view file_name);
+
+  void HandleEvent(TEvent& event) override;
+  // cmValid: the file was read. Any other command (cmClose, cmQuit): a
+  // modified text asks "save?"; Yes saves (false if that fails), No drops
+  // the changes, Cancel keeps the window.
+  bool Valid(std::uint16_t command) override;
+
+  // The full name (code page 866), empty while untitled.
+  const std::string& FileName() const { return file_name_; }
+  // Saves under the file name, or asks for one when untitled.
+  bool Save();
+  // Asks for a name, then saves under it; the old name stays if that fails.
+  bool SaveAs();
+  // Writes the text to the file; reports and returns false on failure.
+  bool SaveFile();
+
+ protected:
+  void UpdateCommands() override;
+  void DisableEditorCommands() override;
+
+ private:
+  bool LoadFile();
+  std::string SystemPath() const;
+
+  std::string file_name_;
+};
+
+// `name` (code page 866) as an absolute, normalised path; unchanged when it
+// is empty or the current directory has no code page 866 form.
+std::string ExpandFileName(std::string_view name);
+
+}  // namespace vx::ui
