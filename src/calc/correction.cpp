@@ -163,6 +163,8 @@ class Finisher {
       std::uint8_t after = t_.At(p + 2);
       if (!(IsClosingBracket(before) || numerals_.Contains(before))) continue;
       if (!(after == '(' || IsLetter(after) || after == '[' || after == '{' || after == '|')) continue;
+      // A digit letter (A in base 16, a Roman numeral) would join the number before it.
+      if (numerals_.Contains(after)) continue;
       TextBuffer& c = Candidate();
       c.Delete(p - 1, 3);
       if (check_.Accepts(c.View())) t_ = c;

@@ -55,7 +55,7 @@ Reading ReadingOf(const WorkState& state) {
 }
 
 bool ReadingCheck::Read(std::string_view text, Reading& reading) {
-  if (static_cast<int>(text.size()) > TextBuffer::kCapacity - 2) return false;
+  if (++reads_ > kReadBudget || static_cast<int>(text.size()) > TextBuffer::kCapacity - 2) return false;
   static constexpr char kPairs[3][2] = {{'(', ')'}, {'[', ']'}, {'{', '}'}};
   for (const auto& pair : kPairs) {
     int position = 0;
@@ -68,7 +68,8 @@ bool ReadingCheck::Read(std::string_view text, Reading& reading) {
   TextBuffer typed;
   for (char c : text) typed.Append(c == ZeroMark ? zero : c);
   Normalise(typed.View(), scratch_.WorkText, DigitSet);
-  bool ok = Tokenize(scratch_, DigitSet, CalcOptions.WorkRadix, (CalcOptions.CalcFlags & UseAbbreviations) != 0);
+  bool ok = Tokenize(scratch_, DigitSet, CalcOptions.WorkRadix, (CalcOptions.CalcFlags & UseAbbreviations) != 0,
+                     /*readValues=*/false);
   ErrorText.clear();
   if (!ok) return false;
   Fill(reading, scratch_.TokenList.data(), scratch_.TokenCount, scratch_);

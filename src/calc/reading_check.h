@@ -32,8 +32,12 @@ Reading ReadingOf(const WorkState& state);
 
 // Compares candidate texts with an expected reading, under the current
 // settings. A ZeroMark in a candidate reads as the zero of a unary sign.
+// Each check reads the whole candidate; after kReadBudget reads every further
+// candidate is refused, which bounds the time a rewrite of any input takes.
 class ReadingCheck {
  public:
+  static constexpr int kReadBudget = 256;
+
   explicit ReadingCheck(const Reading& expected) : expected_(expected) {}
   // True when the text's brackets balance and it reads as expected.
   bool Accepts(std::string_view text);
@@ -47,6 +51,7 @@ class ReadingCheck {
   bool Read(std::string_view text, Reading& reading);
 
   Reading expected_;
+  int reads_ = 0;
   WorkState scratch_;
 };
 

@@ -15,13 +15,14 @@ namespace {
 
 class Tokenizer {
  public:
-  Tokenizer(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations)
+  Tokenizer(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues)
       : s_(state),
         text_(state.WorkText),
         digitSet_(digitSet),
         numerals_(NumeralChars(digitSet)),
         radix_(radix),
-        abbreviations_(abbreviations) {
+        abbreviations_(abbreviations),
+        readValues_(readValues) {
     s_.OperandCount = 0;
     s_.TokenCount = 0;
     s_.OccurrenceCount = 0;
@@ -83,7 +84,7 @@ class Tokenizer {
   bool ReadNumber(int& p) {
     int start = p;
     p = NumberEnd(start);
-    Real48 value = TextToNumber(text_.View(start, p - start), radix_);
+    Real48 value = readValues_ ? TextToNumber(text_.View(start, p - start), radix_) : Real48();
     if (ErrorSet()) return Fail(start - 1);
     if (!AddOperand(value, false, start - 1)) return false;
     std::uint8_t next = text_.At(p);
@@ -197,6 +198,7 @@ class Tokenizer {
   CharSet numerals_;
   int radix_;
   bool abbreviations_;
+  bool readValues_;
   int lastContent_ = 0;
   int level_ = 0;
   std::uint8_t previous_ = 0;
@@ -205,8 +207,8 @@ class Tokenizer {
 
 }  // namespace
 
-bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations) {
-  return Tokenizer(state, digitSet, radix, abbreviations).Run();
+bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues) {
+  return Tokenizer(state, digitSet, radix, abbreviations, readValues).Run();
 }
 
 }  // namespace vx

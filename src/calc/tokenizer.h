@@ -11,6 +11,8 @@ namespace vx {
 // Reads state.WorkText (made by Normalise) with the given DigitSet and radix;
 // `abbreviations` accepts the beginning of an operator name. Returns false
 // after setting ErrorText and state.FaultPosition (1-based, in the typed text).
-bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations);
+// Without `readValues` the numbers are delimited but not converted (their
+// values stay 0): enough for a check of how a text reads.
+bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues = true);
 
 }  // namespace vx
