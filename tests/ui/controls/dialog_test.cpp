@@ -71,6 +71,18 @@ TEST_F(DialogTest, DrawsAGreyFramedFormWithItsControls) {
   EXPECT_TRUE(Cursor().visible);
 }
 
+TEST_F(DialogTest, BlueAndCyanPalettesMapToTheirOwnEntries) {
+  for (const int kind : {dpBlueDialog, dpCyanDialog, dpGrayDialog}) {
+    SCOPED_TRACE(kind);
+    f.dialog->palette = kind;
+    f.dialog->Redraw();
+    Run();
+    // Entry 2 (frame and background) and entry 19 (input line) of the dialog palette.
+    EXPECT_EQ(term->Screen().At(1, 1).attr, DialogPaletteBase(kind) + 1);
+    EXPECT_EQ(term->Screen().At(4, 3).attr, DialogPaletteBase(kind) + 18);
+  }
+}
+
 TEST_F(DialogTest, TabVisitsTheSelectableViewsInInsertionOrder) {
   EXPECT_EQ(f.dialog->Current(), f.line);
   const TView* order[] = {f.boxes, f.ok, f.cancel, f.line};
