@@ -1,0 +1,109 @@
+#include "harness.h"
+
+#include "ui/controls/history_store.h"
+#include "ui/core/desktop.h"
+#include "ui/editor/editor_dialog.h"
+
+namespace vx::ui::editor_test {
+
+Marked ParseMarked(std::string_view utf8) {
+  Marked m;
+  const std::string cp = C(utf8);
+  bool anchor_seen = false;
+  for (const char c : cp) {
+    if (c == '|') {
+      m.cursor = m.text.size();
+    } else if (c == '^') {
+      m.anchor = m.text.size();
+      anchor_seen = true;
+    } else {
+      m.text += c;
+    }
+  }
+  if (!anchor_seen) m.anchor = m.cursor;
+  return m;
+}
+
+std::string FormatMarked(const TEditor& editor) {
+  std::string text = editor.Text();
+  const Selection sel = editor.Doc().selection();
+  // Insert the later marker first so the earlier offset stays right.
+  if (sel.anchor != sel.cursor) {
+    if (sel.anchor > sel.cursor) {
+      text.insert(sel.anchor, "^");
+      text.insert(sel.cursor, "|");
+    } else {
+      text.insert(sel.cursor, "|");
+      text.insert(sel.anchor, "^");
+    }
+  } else {
+    text.insert(sel.cursor, "|");
+  }
+  return U(text);
+}
+
+void EditorTest::SetUp() {
+  HistoryLists().Clear();
+  EditorDialog = StdEditorDialog;
+  TEditor::findStr = ShortString();
+  TEditor::replaceStr = ShortString();
+  TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
+  auto backend = std::make_unique<HeadlessBackend>(80, 25, true);
+  term = backend.get();
+  app = std::make_unique<EditorApp>(std::move(backend));
+  app->InitViews();
+  app->on_idle = [this] { IdleStep(); };
+  Run();
+}
+
+void EditorTest::TearDown() {
+  app->on_idle = nullptr;
+  app.reset();
+  EditorDialog = DefEditorDialog;
+  HistoryLists().Clear();
+}
+
+void EditorTest::IdleStep() {
+  if (app->ModalTop() == app.get() || app->ModalTop() == nullptr) return;
+  // A dialog waits: run the next step once the queued input is used up.
+  if (term->PendingInput() > 0) return;
+  ++dialogs_seen_;
+  if (next_step_ < steps_.size()) {
+    steps_[next_step_++]();
+  } else {
+    Key(kbEsc);
+  }
+}
+
+TEditWindow* EditorTest::Open(std::string_view marked, TRect bounds) {
+  auto w = std::make_unique<TEditWindow>(bounds, "", wnNoNumber);
+  window_ = app->InsertWindow(std::move(w));
+  const Marked m = ParseMarked(marked);
+  window_->editor->SetText(m.text);
+  window_->editor->SetSelect(m.anchor, m.cursor);
+  Run();
+  return window_;
+}
+
+TEditWindow* EditorTest::MakeClipboard() {
+  auto w = std::make_unique<TEditWindow>(app->DeskTop()->GetExtent(), "", wnNoNumber);
+  w->Hide();
+  TEditWindow* clip = app->InsertWindow(std::move(w));
+  Clipboard = clip->editor;
+  Clipboard->SetCanUndo(false);
+  return clip;
+}
+
+std::string EditorTest::Row(int y, int x0, int x1) const { return Rows(x0, y, x1, y + 1)[0]; }
+
+std::vector<std::string> EditorTest::Rows(int x0, int y0, int x1, int y1) const {
+  std::vector<std::string> rows;
+  for (int y = y0; y < y1; ++y) {
+    const std::string cp = term->RowCp866(y).substr(static_cast<std::size_t>(x0),
+                                                    static_cast<std::size_t>(x1 - x0));
+    rows.push_back(vx::Cp866GlyphsToUtf8(cp));
+  }
+  return rows;
+}
+
+}  // namespace vx::ui::editor_test
