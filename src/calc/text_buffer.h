@@ -12,6 +12,11 @@
 
 namespace vx {
 
+// The editor's document has a TextBuffer of its own in namespace vx; this one
+// lives in a namespace of its own so that a program linking both does not
+// merge the two classes' inline members into one.
+namespace calc_text {
+
 class TextBuffer {
  public:
   static constexpr int kCapacity = 1100;
@@ -79,5 +84,9 @@ class TextBuffer {
   bool overflowed_ = false;
   char data_[kCapacity];
 };
+
+}  // namespace calc_text
+
+using calc_text::TextBuffer;
 
 }  // namespace vx
