@@ -1,0 +1,57 @@
+#pragma once
+// The views inside the file dialog: the list of directory entries in two
+// columns with a horizontal scroll bar, and the information pane below it.
+// Moving the list's cursor broadcasts cmFileFocused (info: the DirEntry, or
+// nullptr for an empty list) to the dialog.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/controls/list_viewer.h"
+#include "ui/dialogs/directory_scan.h"
+
+namespace vx::ui {
+
+class TFileList : public TListViewer {
+ public:
+  // The bar moves the cursor a column at a time with its arrows.
+  TFileList(const TRect& bounds, TScrollBar* scroll_bar);
+
+  // Replaces the entries and puts the cursor on the first one.
+  void SetEntries(std::vector<DirEntry> entries);
+  const std::vector<DirEntry>& Entries() const { return entries_; }
+  // The entry under the cursor, nullptr when the list is empty.
+  const DirEntry* FocusedEntry() const;
+
+  // Directories show with a "/" after the name.
+  std::string GetText(int item) const override;
+  void FocusItem(int item) override;
+  void SetState(std::uint16_t flag, bool enable) override;
+
+ private:
+  void AnnounceFocused();
+
+  std::vector<DirEntry> entries_;
+};
+
+// Two rows: the directory and wildcard being listed, and the entry under the
+// file list's cursor (see FileInfoLine).
+class TFileInfoPane : public TView {
+ public:
+  explicit TFileInfoPane(const TRect& bounds);
+
+  void Draw() override;
+  const TPalette* GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+
+  // The first row's text, code page 866.
+  void SetHeader(std::string header);
+  const std::string& Header() const { return header_; }
+
+ private:
+  std::string header_;
+  std::optional<DirEntry> entry_;
+};
+
+}  // namespace vx::ui

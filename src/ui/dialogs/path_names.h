@@ -1,0 +1,48 @@
+#pragma once
+// Path and file-name helpers of the file and directory dialogs. Paths are the
+// file system's bytes (UTF-8 on Linux); what the dialogs show and return is
+// code page 866, converted here. No framework code: pure functions.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vx::ui {
+
+// True when a name holds a wildcard character, * or ?.
+bool HasWildcards(std::string_view name);
+
+// Matches a code page 866 file name against a wildcard the way the DOS
+// dialogs did: * stands for any run of characters, ? for any one, letters
+// match in either case, and a pattern ending in ".*" also matches the name
+// without any extension ("*.*" matches every name, "readme.*" "readme").
+bool MatchesWildcard(std::string_view name, std::string_view pattern);
+
+// An absolute path with "." and ".." resolved by the text alone, repeated and
+// trailing slashes removed; the root stays "/". A relative path is taken
+// relative to the root.
+std::string NormalizePath(std::string_view path);
+
+// `path` made absolute: "~" and "~/..." start at `home`, a relative path at
+// `base_dir`; the result is normalised.
+std::string ExpandPath(std::string_view path, std::string_view base_dir, std::string_view home);
+
+// The directory part of a normalised path, always ending in "/" ("/a/b" ->
+// "/a/"), and the last component ("b"; empty for the root).
+std::string DirectoryOf(std::string_view path);
+std::string NameOf(std::string_view path);
+// `dir` with a "/" at its end.
+std::string WithSlash(std::string_view dir);
+
+// The code page 866 form of file system bytes; nullopt when some character
+// has none (such a name could not be typed back).
+std::optional<std::string> SystemToCp866(std::string_view system);
+// The file system bytes of a code page 866 text.
+std::string Cp866ToSystem(std::string_view cp866);
+
+// The user's home directory ($HOME), "/" when unknown.
+std::string HomeDirectory();
+// The process's current directory, "/" when it cannot be read.
+std::string CurrentDirectory();
+
+}  // namespace vx::ui

@@ -1,0 +1,34 @@
+#include "ui/dialogs/standard_dialogs.h"
+
+#include <memory>
+
+#include "ui/core/commands.h"
+#include "ui/core/program.h"
+#include "ui/dialogs/chdir_dialog.h"
+#include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/file_dialog.h"
+
+namespace vx::ui {
+
+std::uint16_t RunFileDialog(std::string_view wildcard, std::string_view title, std::string_view input_label,
+                            std::uint16_t options, std::uint8_t history_id, ShortString& file_name) {
+  if (Application == nullptr) return cmCancel;
+  return Application->ExecuteDialog(
+      std::make_unique<TFileDialog>(wildcard, title, input_label, options, history_id), &file_name);
+}
+
+std::uint16_t RunChDirDialog(std::uint16_t options, std::uint8_t history_id) {
+  if (Application == nullptr) return cmCancel;
+  return Application->ExecuteDialog(std::make_unique<TChDirDialog>(options, history_id), nullptr);
+}
+
+std::uint16_t RunColorDialog() {
+  if (Application == nullptr) return cmCancel;
+  TPalette& palette = Application->AppPalette();
+  const std::uint16_t result =
+      Application->ExecuteDialog(std::make_unique<TColorDialog>(TPalette{}, StandardColorGroups()), &palette);
+  if (result != cmCancel) Application->Redraw();
+  return result;
+}
+
+}  // namespace vx::ui
