@@ -14,7 +14,7 @@ namespace {
 
 bool Contains(std::string_view set, std::uint8_t c) { return c != 0 && set.find(static_cast<char>(c)) != set.npos; }
 
-int Find(const TextBuffer& t, std::string_view what, int from) {
+int Find(const ExpressionBuffer& t, std::string_view what, int from) {
   if (from > t.Length()) return 0;
   std::size_t at = t.View().find(what, static_cast<std::size_t>(from - 1));
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
@@ -22,7 +22,7 @@ int Find(const TextBuffer& t, std::string_view what, int from) {
 
 // Position of the bracket that closes the one just before `from` (the partner
 // `closing`), counting the brackets between; 0 if none.
-int MatchingBracket(const TextBuffer& t, int from, char closing) {
+int MatchingBracket(const ExpressionBuffer& t, int from, char closing) {
   int count = 0;
   for (int q = from; q <= t.Length(); ++q) {
     std::uint8_t c = t.At(q);
@@ -35,7 +35,7 @@ int MatchingBracket(const TextBuffer& t, int from, char closing) {
 
 class Finisher {
  public:
-  Finisher(const WorkState& s, TextBuffer& t)
+  Finisher(const WorkState& s, ExpressionBuffer& t)
       : t_(t), check_(ReadingOf(s)), digitSet_(DigitSet), numerals_(NumeralChars(DigitSet)) {}
 
   CorrectionOutcome Run() {
@@ -48,10 +48,10 @@ class Finisher {
     if (!check_.Accepts(t_.View())) return CorrectionOutcome::Unfaithful;
     RestoreSquareBrackets("int", '[', ']');
     RestoreSquareBrackets("frac", '{', '}');
-    TryWhole([this](TextBuffer& c) { CollapseSigns(c, digitSet_); });
+    TryWhole([this](ExpressionBuffer& c) { CollapseSigns(c, digitSet_); });
     TryWhole(SingleBlanks);
     TryWhole(JoinSignsToOperands);
-    TryWhole([this](TextBuffer& c) { DropPlusSigns(c); });
+    TryWhole([this](ExpressionBuffer& c) { DropPlusSigns(c); });
     DropRedundantBrackets();
     JoinProducts();
     DropUnaryZeros();
@@ -62,13 +62,13 @@ class Finisher {
  private:
   template <typename Edit>
   void TryWhole(Edit edit) {
-    TextBuffer& c = Candidate();
+    ExpressionBuffer& c = Candidate();
     edit(c);
     if (c.View() != t_.View() && check_.Accepts(c.View())) t_ = c;
   }
 
   // A fresh copy of the text to try an edit on.
-  TextBuffer& Candidate() {
+  ExpressionBuffer& Candidate() {
     candidate_ = t_;
     return candidate_;
   }
@@ -79,7 +79,7 @@ class Finisher {
     for (int p = Find(t_, name, 1); p > 0; p = Find(t_, name, p + 1)) {
       if (!Contains(" ([{", t_.At(p - 1)) && p > 1) continue;
       if (t_.At(p + n) != ' ') continue;
-      TextBuffer& c = Candidate();
+      ExpressionBuffer& c = Candidate();
       c.Delete(p, n);
       c.Insert(p, std::string_view(&opening, 1));
       int r = p + 1;  // the blank after the bracket
@@ -101,20 +101,20 @@ class Finisher {
   }
 
   // Two blanks become one, left to right without looking back.
-  static void SingleBlanks(TextBuffer& c) {
+  static void SingleBlanks(ExpressionBuffer& c) {
     for (int p = 1; p < c.Length(); ++p)
       if (c.At(p) == ' ' && c.At(p + 1) == ' ') c.Delete(p, 1);
   }
 
   // A sign right after an opening bracket loses the blank behind it.
-  static void JoinSignsToOperands(TextBuffer& c) {
+  static void JoinSignsToOperands(ExpressionBuffer& c) {
     for (int p = 2; p < c.Length(); ++p)
       if ((c.At(p) == '+' || c.At(p) == '-') && IsOpeningBracket(c.At(p - 1)) && c.At(p + 1) == ' ')
         c.Delete(p + 1, 1);
   }
 
   // A plus directly before an operand or a group says nothing.
-  void DropPlusSigns(TextBuffer& c) const {
+  void DropPlusSigns(ExpressionBuffer& c) const {
     for (int p = 1; p <= c.Length(); ++p) {
       std::uint8_t next = c.At(p + 1);
       if (c.At(p) == '+' && (IsLetter(next) || numerals_.Contains(next) || IsOpeningBracket(next))) c.Delete(p, 1);
@@ -133,7 +133,7 @@ class Finisher {
         ++p;
         continue;
       }
-      TextBuffer& c = Candidate();
+      ExpressionBuffer& c = Candidate();
       bool accepted;
       if (c1 == '(' || c2 == c1) {
         c.Delete(p, 1);
@@ -165,7 +165,7 @@ class Finisher {
       if (!(after == '(' || IsLetter(after) || after == '[' || after == '{' || after == '|')) continue;
       // A digit letter (A in base 16, a Roman numeral) would join the number before it.
       if (numerals_.Contains(after)) continue;
-      TextBuffer& c = Candidate();
+      ExpressionBuffer& c = Candidate();
       c.Delete(p - 1, 3);
       if (check_.Accepts(c.View())) t_ = c;
     }
@@ -182,7 +182,7 @@ class Finisher {
         t_.Set(p, '0');
         continue;
       }
-      TextBuffer& c = Candidate();
+      ExpressionBuffer& c = Candidate();
       c.Delete(p, 1);
       if (c.At(p) == ' ') c.Delete(p, 1);
       if ((c.At(p) == '+' || c.At(p) == '-') && c.At(p + 1) == ' ') c.Delete(p + 1, 1);
@@ -205,8 +205,8 @@ class Finisher {
     return false;
   }
 
-  TextBuffer& t_;
-  TextBuffer candidate_;
+  ExpressionBuffer& t_;
+  ExpressionBuffer candidate_;
   ReadingCheck check_;
   CharSet digitSet_;
   CharSet numerals_;
@@ -215,7 +215,7 @@ class Finisher {
 }  // namespace
 
 CorrectionOutcome CorrectExpressionText(const WorkState& state, ShortString& expression) {
-  TextBuffer text;
+  ExpressionBuffer text;
   BuildCorrectedText(state, text);
   if (text.Overflowed()) return CorrectionOutcome::TooLong;
   CorrectionOutcome outcome = Finisher(state, text).Run();

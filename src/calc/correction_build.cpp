@@ -11,7 +11,7 @@ namespace {
 
 class Builder {
  public:
-  Builder(const WorkState& s, TextBuffer& out) : s_(s), out_(out) {}
+  Builder(const WorkState& s, ExpressionBuffer& out) : s_(s), out_(out) {}
 
   void Run() {
     out_.Clear();
@@ -101,7 +101,7 @@ class Builder {
   }
 
   const WorkState& s_;
-  TextBuffer& out_;
+  ExpressionBuffer& out_;
   int depth_ = 0;
   int bracketsOpened_ = 0;
   int operandCount_ = 0;
@@ -115,6 +115,6 @@ class Builder {
 
 }  // namespace
 
-void BuildCorrectedText(const WorkState& state, TextBuffer& out) { Builder(state, out).Run(); }
+void BuildCorrectedText(const WorkState& state, ExpressionBuffer& out) { Builder(state, out).Run(); }
 
 }  // namespace vx

@@ -4,11 +4,11 @@
 // the bracket level it was read at, ";" between value groups, the zero of a
 // unary sign as ZeroMark and the plus and minus operators as their markers.
 
-#include "calc/text_buffer.h"
+#include "calc/expression_buffer.h"
 #include "calc/work_state.h"
 
 namespace vx {
 
-void BuildCorrectedText(const WorkState& state, TextBuffer& out);
+void BuildCorrectedText(const WorkState& state, ExpressionBuffer& out);
 
 }  // namespace vx

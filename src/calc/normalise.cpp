@@ -30,7 +30,7 @@ bool IsNameNeighbour(std::uint8_t c, const CharSet& digitSet) { return IsLetter(
 
 }  // namespace
 
-bool IsExponentMarker(const TextBuffer& text, int p, const CharSet& digitSet) {
+bool IsExponentMarker(const ExpressionBuffer& text, int p, const CharSet& digitSet) {
   if (text.At(p) != 'e' || !digitSet.Contains('e')) return false;
   std::uint8_t before = text.At(p - 1);
   if (!(IsRadixDigit(before, digitSet) || (before == '.' && digitSet.Contains('.')))) return false;
@@ -57,7 +57,7 @@ int FindBracketFault(std::string_view text, char opening, char closing, int& pos
   return 2;
 }
 
-void CollapseSigns(TextBuffer& text, const CharSet& digitSet) {
+void CollapseSigns(ExpressionBuffer& text, const CharSet& digitSet) {
   int n = text.Length();
   int search = 1;
   while (search <= n) {
@@ -82,7 +82,7 @@ void CollapseSigns(TextBuffer& text, const CharSet& digitSet) {
 
 // The sign right after an exponent marker stays a plain character and is read
 // as part of its number; every other sign becomes its operator marker.
-void MarkSigns(TextBuffer& work, char sign, char marker, const CharSet& digitSet) {
+void MarkSigns(ExpressionBuffer& work, char sign, char marker, const CharSet& digitSet) {
   for (int p = 1; p <= work.Length(); ++p) {
     if (work.At(p) != static_cast<std::uint8_t>(sign)) continue;
     if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digitSet)) continue;
@@ -90,7 +90,7 @@ void MarkSigns(TextBuffer& work, char sign, char marker, const CharSet& digitSet
   }
 }
 
-void Normalise(std::string_view typed, TextBuffer& work, const CharSet& digitSet) {
+void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& digitSet) {
   work.Clear();
   work.Append(' ');
   work.Append(typed);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/text_buffer.h"
+#include "calc/expression_buffer.h"
 #include "text/char_set.h"
 
 namespace vx {
@@ -29,7 +29,7 @@ CharSet NumeralChars(const CharSet& digitSet);
 // True when the "e" at position p is the exponent marker of a number: the
 // working system has exponents, it stands right after a digit or point, and a
 // digit follows it, directly or after one sign.
-bool IsExponentMarker(const TextBuffer& text, int p, const CharSet& digitSet);
+bool IsExponentMarker(const ExpressionBuffer& text, int p, const CharSet& digitSet);
 
 // 0 when the pair O/C is balanced in `text`; otherwise fills `position` and
 // returns 1 for a surplus closing bracket, 2 for a missing one.
@@ -38,15 +38,15 @@ int FindBracketFault(std::string_view text, char opening, char closing, int& pos
 // Replaces each run of signs (blanks between them included) by one sign
 // without changing the length: "2--3" becomes "2+ 3". A sign that belongs to
 // an exponent starts no run.
-void CollapseSigns(TextBuffer& text, const CharSet& digitSet);
+void CollapseSigns(ExpressionBuffer& text, const CharSet& digitSet);
 
 // Replaces every `sign` that is not the sign of an exponent by `marker`.
-void MarkSigns(TextBuffer& work, char sign, char marker, const CharSet& digitSet);
+void MarkSigns(ExpressionBuffer& work, char sign, char marker, const CharSet& digitSet);
 
 // Builds the work text from the typed text: one blank on each side, capital
 // letters that are no digits lowered, ":" as "/", a lone e as the constant,
 // runs of signs collapsed, and every sign that is no exponent sign replaced by
 // its operator marker. Positions are kept: work position = typed position + 1.
-void Normalise(std::string_view typed, TextBuffer& work, const CharSet& digitSet);
+void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& digitSet);
 
 }  // namespace vx

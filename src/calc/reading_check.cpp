@@ -55,7 +55,7 @@ Reading ReadingOf(const WorkState& state) {
 }
 
 bool ReadingCheck::Read(std::string_view text, Reading& reading) {
-  if (++reads_ > kReadBudget || static_cast<int>(text.size()) > TextBuffer::kCapacity - 2) return false;
+  if (++reads_ > kReadBudget || static_cast<int>(text.size()) > ExpressionBuffer::kCapacity - 2) return false;
   static constexpr char kPairs[3][2] = {{'(', ')'}, {'[', ']'}, {'{', '}'}};
   for (const auto& pair : kPairs) {
     int position = 0;
@@ -65,7 +65,7 @@ bool ReadingCheck::Read(std::string_view text, Reading& reading) {
   // system; Roman numerals have no 0, and a ";" before the sign brings the
   // implicit zero back instead.
   char zero = CalcOptions.WorkRadix == 1 ? ';' : '0';
-  TextBuffer typed;
+  ExpressionBuffer typed;
   for (char c : text) typed.Append(c == ZeroMark ? zero : c);
   Normalise(typed.View(), scratch_.WorkText, DigitSet);
   bool ok = Tokenize(scratch_, DigitSet, CalcOptions.WorkRadix, (CalcOptions.CalcFlags & UseAbbreviations) != 0,

@@ -193,7 +193,7 @@ class Tokenizer {
   }
 
   WorkState& s_;
-  const TextBuffer& text_;
+  const ExpressionBuffer& text_;
   const CharSet& digitSet_;
   CharSet numerals_;
   int radix_;

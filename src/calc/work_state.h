@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/text_buffer.h"
+#include "calc/expression_buffer.h"
 #include "numeric/real48.h"
 
 namespace vx {
@@ -25,7 +25,7 @@ struct Occurrence {
 };
 
 struct WorkState {
-  TextBuffer WorkText;  // one blank + the normalised text + one blank
+  ExpressionBuffer WorkText;  // one blank + the normalised text + one blank
 
   int OperandCount = 0;
   std::array<Real48, TableSize + 1> OperandValues;  // slots 1..255

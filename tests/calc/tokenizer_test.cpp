@@ -72,7 +72,7 @@ TEST(OperatorTable, LooksUpNamesAndAbbreviations) {
 }
 
 std::string WorkTextOf(const std::string& typed) {
-  TextBuffer work;
+  ExpressionBuffer work;
   Normalise(ToCp866(typed).view(), work, DigitSet);
   return Cp866ToUtf8(work.View());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TextBuffer: a fixed-capacity byte text with 1-based positions. The evaluator
+// ExpressionBuffer: a fixed-capacity byte text with 1-based positions. The evaluator
 // keeps its work text in one, and the expression correction builds its text in
 // one, since that text may run past 255 characters before it is finished.
 // Nothing here touches the heap; an operation that would pass the capacity
@@ -12,21 +12,21 @@
 
 namespace vx {
 
-// The editor's document has a TextBuffer of its own in namespace vx; this one
+// The editor's document has a ExpressionBuffer of its own in namespace vx; this one
 // lives in a namespace of its own so that a program linking both does not
 // merge the two classes' inline members into one.
 namespace calc_text {
 
-class TextBuffer {
+class ExpressionBuffer {
  public:
   static constexpr int kCapacity = 1100;
 
-  TextBuffer() = default;
+  ExpressionBuffer() = default;
   // Copies only the bytes in use.
-  TextBuffer(const TextBuffer& other) : length_(other.length_), overflowed_(other.overflowed_) {
+  ExpressionBuffer(const ExpressionBuffer& other) : length_(other.length_), overflowed_(other.overflowed_) {
     std::memcpy(data_, other.data_, static_cast<std::size_t>(other.length_));
   }
-  TextBuffer& operator=(const TextBuffer& other) {
+  ExpressionBuffer& operator=(const ExpressionBuffer& other) {
     if (this != &other) {
       std::memcpy(data_, other.data_, static_cast<std::size_t>(other.length_));
       length_ = other.length_;
@@ -87,6 +87,6 @@ class TextBuffer {
 
 }  // namespace calc_text
 
-using calc_text::TextBuffer;
+using calc_text::ExpressionBuffer;
 
 }  // namespace vx
