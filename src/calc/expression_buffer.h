@@ -85,8 +85,4 @@ class ExpressionBuffer {
   char data_[kCapacity];
 };
 
-}  // namespace calc_text
-
-using calc_text::ExpressionBuffer;
-
 }  // namespace vx
