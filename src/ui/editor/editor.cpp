@@ -103,12 +103,13 @@ void TEditor::UpdateCommands() {
   TCommandSet on{cmFind, cmReplace, cmSearchAgain};
   TCommandSet off;
   auto set = [&](std::uint16_t command, bool enable) { enable ? on += command : off += command; };
-  const bool clipboard = IsClipboard();
+  // Cut, Copy and Paste need a clipboard other than this editor.
+  const bool clipboard_use = Clipboard != nullptr && !IsClipboard();
   set(cmUndo, can_undo_ && doc_.CanUndo());
-  set(cmCut, HasSelection() && !clipboard);
-  set(cmCopy, HasSelection() && !clipboard);
+  set(cmCut, HasSelection() && clipboard_use);
+  set(cmCopy, HasSelection() && clipboard_use);
   set(cmClear, HasSelection());
-  set(cmPaste, Clipboard != nullptr && !clipboard && Clipboard->HasSelection());
+  set(cmPaste, clipboard_use && Clipboard->HasSelection());
   TCommandSet commands = GetCommands();
   commands.EnableCmd(on);
   commands.DisableCmd(off);
