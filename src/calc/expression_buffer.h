@@ -12,11 +12,6 @@
 
 namespace vx {
 
-// The editor's document has a ExpressionBuffer of its own in namespace vx; this one
-// lives in a namespace of its own so that a program linking both does not
-// merge the two classes' inline members into one.
-namespace calc_text {
-
 class ExpressionBuffer {
  public:
   static constexpr int kCapacity = 1100;
