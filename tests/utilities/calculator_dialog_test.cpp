@@ -154,16 +154,30 @@ TEST_F(CalculatorTest, AFailureShowsTheErrorBoxThenErrorInTheResultLine) {
             }});
 }
 
-TEST_F(CalculatorTest, TheButtonEvaluatesAndKeepsTheCursorWhereItWas) {
+TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWhereItWas) {
   RunSteps(RunCalculator, {[&] {
                              Text("2+2");
                              Key(ui::kbHome);
                              Key(ui::kbRight);
-                             Click(kLeft + 15, kTop + 10);  // "Вычислить"
+                             Key(ui::kbEnter);
                            },
                            [&] {
                              EXPECT_EQ(ResultText(), "4");
                              EXPECT_EQ(Dialog()->ExprLine()->CurPos(), 1);
+                             Key(ui::kbCtrlY);
+                             Text("3*3");
+                             Key(ui::kbLeft);
+                             Key(ui::kbAltX);  // Alt with the key of "ч"
+                           },
+                           [&] {
+                             EXPECT_EQ(ResultText(), "9");
+                             EXPECT_EQ(Dialog()->ExprLine()->CurPos(), 2);
+                             Key(ui::kbCtrlY);
+                             Text("5-1");
+                             Click(kLeft + 15, kTop + 10);  // "Вычислить"
+                           },
+                           [&] {
+                             EXPECT_EQ(ResultText(), "4");
                              Click(kLeft + 29, kTop + 10);  // "Выход"
                            }});
   EXPECT_EQ(Modal(), nullptr);
@@ -187,7 +201,8 @@ TEST_F(CalculatorTest, ReopensEmptyWithTheEarlierExpressionsInItsHistory) {
                              Key(ui::kbDown);  // opens the history list over the line
                            },
                            [&] {
-                             Key(ui::kbEnter);  // takes the newest entry
+                             Key(ui::kbUp);     // the newest entry
+                             Key(ui::kbEnter);  // taken into the line
                            },
                            [&] {
                              EXPECT_EQ(ExprText(), "7*6");
