@@ -33,11 +33,14 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
 }
 
 std::string TEditWindow::GetTitle(int max_size) const {
-  std::string text;
-  if (editor != nullptr && editor->IsClipboard()) text = Cp866Text("Буфер обмена").view();
-  else if (editor == nullptr || editor->FileName().empty()) text = Cp866Text("Новый файл").view();
-  else text = editor->FileName();
-  return text.substr(0, static_cast<std::size_t>(std::max(max_size, 0)));
+  const auto room = static_cast<std::size_t>(std::max(max_size, 0));
+  if (editor != nullptr && editor->IsClipboard())
+    return std::string(Cp866Text("Буфер обмена").view()).substr(0, room);
+  if (editor == nullptr || editor->FileName().empty())
+    return std::string(Cp866Text("Новый файл").view()).substr(0, room);
+  // A path too long for the frame keeps its end, where the file's own name is.
+  const std::string& name = editor->FileName();
+  return name.size() <= room ? name : name.substr(name.size() - room);
 }
 
 void TEditWindow::Close() {

@@ -79,11 +79,9 @@ TEST_F(ClipboardTest, CommandsFollowWhatThereIsToActOn) {
   EXPECT_TRUE(Enabled(cmCopy));
   EXPECT_TRUE(Enabled(cmClear));
   EXPECT_FALSE(Enabled(cmPaste));
-  app->PutEvent(TEvent::Command(cmCopy));
-  Run();
+  Command(cmCopy);
   EXPECT_TRUE(Enabled(cmPaste));
-  app->PutEvent(TEvent::Command(cmPaste));
-  Run();
+  Command(cmPaste);
   EXPECT_EQ(FormatMarked(*ed()), "ab|c");
   EXPECT_TRUE(Enabled(cmUndo));
   EXPECT_FALSE(Enabled(cmCut));
@@ -121,8 +119,7 @@ TEST_F(ClipboardTest, ClipboardWindowShowsAndHides) {
   Run();
   EXPECT_EQ(U(Clipboard->Text()), "piece!");
   // Closing only hides it; it never asks about saving.
-  app->PutEvent(TEvent::Command(cmClose));
-  Run();
+  Command(cmClose);
   EXPECT_EQ(DialogsSeen(), 0);
   EXPECT_FALSE(clip_window->GetState(sfVisible));
   EXPECT_EQ(clip_window->Owner(), static_cast<TGroup*>(app->DeskTop()));

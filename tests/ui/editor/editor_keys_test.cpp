@@ -174,8 +174,7 @@ TEST_F(EditorKeysTest, UndoThroughTheCommand) {
   Type("cd");
   Run();
   EXPECT_TRUE(TView::CommandEnabled(cmUndo));
-  app->PutEvent(TEvent::Command(cmUndo));
-  Run();
+  Command(cmUndo);
   EXPECT_EQ(FormatMarked(*ed()), "ab|");
   EXPECT_FALSE(TView::CommandEnabled(cmUndo));
   EXPECT_FALSE(ed()->Modified());

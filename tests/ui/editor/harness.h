@@ -14,6 +14,7 @@
 
 #include "text/cp866.h"
 #include "ui/core/application.h"
+#include "ui/core/desktop.h"
 #include "ui/editor/edit_window.h"
 #include "ui/terminal/headless_backend.h"
 #include "ui/terminal/keys.h"
@@ -58,6 +59,12 @@ class EditorTest : public ::testing::Test {
   void Key(std::uint16_t key_code, std::uint8_t shift = 0) { term->PushKey(key_code, shift); }
   void Type(std::string_view utf8) { term->PushText(std::string(utf8)); }
   void Run() { app->RunPending(); }
+  // Runs the input posted so far, then the command, as the menus send it.
+  void Command(std::uint16_t command) {
+    Run();
+    app->PutEvent(TEvent::Command(command));
+    Run();
+  }
   void Press(int x, int y) { term->PushMouse(TerminalEvent::Kind::kMouseDown, x, y, kMouseLeft); }
   void Drag(int x, int y) { term->PushMouse(TerminalEvent::Kind::kMouseMove, x, y, kMouseLeft); }
   void Release(int x, int y) { term->PushMouse(TerminalEvent::Kind::kMouseUp, x, y, kMouseLeft); }

@@ -19,11 +19,6 @@ using Lines = std::vector<std::string>;
 
 class SearchTest : public EditorTest {
  protected:
-  // Runs a command and answers its dialogs with the steps given before.
-  void Command(std::uint16_t command) {
-    app->PutEvent(TEvent::Command(command));
-    Run();
-  }
   // The 40-column area in the middle of the screen where the dialogs stand.
   Lines Middle(int y0, int y1) const { return Rows(20, y0, 60, y1); }
 };

@@ -1,0 +1,310 @@
+// Files: loading, saving with backups, save as, the failures reported, the
+// questions before closing and quitting, and the texts of every editor
+// message box.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "ui/editor/editor_dialog.h"
+
+namespace vx::ui::editor_test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A hook that records what the editors ask and answers from a script.
+struct Recorded {
+  int code;
+  std::string name;  // the file name argument, when the code has one
+};
+std::vector<Recorded> g_calls;
+std::deque<std::uint16_t> g_answers;
+std::string g_save_as_name;
+
+std::uint16_t RecordingDialog(int code, void* info) {
+  Recorded r{code, {}};
+  if (code >= edReadError && code <= edSaveModify && info != nullptr)
+    r.name = *static_cast<const std::string*>(info);
+  if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(g_save_as_name);
+  g_calls.push_back(r);
+  if (g_answers.empty()) return cmCancel;
+  const std::uint16_t a = g_answers.front();
+  g_answers.pop_front();
+  return a;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+class FileEditorTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    dir = fs::path(::testing::TempDir()) /
+          ("vx_editor_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    g_calls.clear();
+    g_answers.clear();
+    g_save_as_name.clear();
+  }
+  void TearDown() override {
+    EditorTest::TearDown();
+    fs::remove_all(dir);
+  }
+  void UseRecorder() { EditorDialog = RecordingDialog; }
+  // An edit window for `name` on the whole desktop, or nullptr when refused.
+  TEditWindow* OpenFile(const std::string& name) {
+    window_ = app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), name, wnNoNumber));
+    Run();
+    return window_;
+  }
+  // The window still on the desktop?
+  bool StillOpen(const TEditWindow* w) const {
+    for (TView* v : app->DeskTop()->Children())
+      if (v == w) return true;
+    return false;
+  }
+  fs::path dir;
+};
+
+TEST_F(FileEditorTest, LoadsAFileAndShowsItsName) {
+  const fs::path file = dir / "notes.txt";
+  WriteFile(file, "first\r\nsecond\r\n");
+  ASSERT_NE(OpenFile(file.string()), nullptr);
+  EXPECT_EQ(window_->editor->FileName(), file.string());
+  EXPECT_EQ(Text(), "first\nsecond\n");
+  EXPECT_FALSE(window_->editor->Modified());
+  EXPECT_NE(Row(1).find(file.string()), std::string::npos);
+  EXPECT_EQ(Row(2, 1, 7), "first ");
+}
+
+TEST_F(FileEditorTest, RelativeNamesBecomeAbsolute) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir);
+  WriteFile(dir / "rel.txt", "x");
+  const std::string expanded = ExpandFileName("./sub/../rel.txt");
+  fs::current_path(cwd);
+  EXPECT_EQ(expanded, (dir / "rel.txt").string());
+  EXPECT_EQ(ExpandFileName(""), "");
+}
+
+TEST_F(FileEditorTest, UnreadableFilesAreReportedAndRefused) {
+  UseRecorder();
+  const fs::path missing = dir / "missing.txt";
+  EXPECT_EQ(OpenFile(missing.string()), nullptr);
+  fs::create_directories(dir / "folder");
+  EXPECT_EQ(OpenFile((dir / "folder").string()), nullptr);
+  ASSERT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[0].code, edReadError);
+  EXPECT_EQ(g_calls[0].name, missing.string());
+  EXPECT_EQ(g_calls[1].code, edReadError);
+  EXPECT_EQ(app->DeskTop()->TileableWindows().size(), 0u);
+}
+
+TEST_F(FileEditorTest, SaveKeepsTheOldVersionAsBak) {
+  const fs::path file = dir / "doc.txt";
+  WriteFile(file, "old\n");
+  OpenFile(file.string());
+  Type("new ");
+  Run();
+  EXPECT_EQ(Row(23, 0, 4), "╚═☼═");
+  Command(cmSave);
+  EXPECT_EQ(ReadFile(file), "new old\n");
+  EXPECT_EQ(ReadFile(dir / "doc.BAK"), "old\n");
+  EXPECT_FALSE(window_->editor->Modified());
+  EXPECT_EQ(Row(23, 0, 4), "╚═══");
+  // Without backups the .BAK file stays as it was.
+  TEditor::editorFlags = efPromptOnReplace;
+  Type("x");
+  Command(cmSave);
+  EXPECT_EQ(ReadFile(file), "new xold\n");
+  EXPECT_EQ(ReadFile(dir / "doc.BAK"), "old\n");
+}
+
+TEST_F(FileEditorTest, SaveUntitledAsksForANameThroughTheSaveAsDialog) {
+  Open("|");
+  Type("hello");
+  Run();
+  const fs::path file = dir / "named.txt";
+  Lines shown;
+  OnDialog([&] {
+    shown = Rows(18, 8, 62, 16);
+    Type(file.string());
+    Key(kbEnter);
+  });
+  Command(cmSave);
+  const Lines expected = {
+      "╔═[■]═══════ Сохранить файл как ═══════════╗",
+      "║                                          ║",
+      "║  Имя                                     ║",
+      "║                                     ▐↓▌  ║",
+      "║                                          ║",
+      "║                       OK   ▄   Отмена ▄  ║",
+      "║                     ▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀  ║",
+      "╚══════════════════════════════════════════╝",
+  };
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(ReadFile(file), "hello");
+  EXPECT_EQ(window_->editor->FileName(), file.string());
+  EXPECT_NE(Row(1).find("named.txt"), std::string::npos);
+}
+
+TEST_F(FileEditorTest, FailedSaveAsKeepsTheOldName) {
+  UseRecorder();
+  Open("|text");
+  Type("!");
+  g_save_as_name = (dir / "no_such_dir" / "x.txt").string();
+  g_answers = {cmOK, cmOK};
+  Command(cmSaveAs);
+  ASSERT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[1].code, edCreateError);
+  EXPECT_EQ(g_calls[1].name, g_save_as_name);
+  EXPECT_EQ(window_->editor->FileName(), "");
+  EXPECT_NE(Row(1).find(U(C("Новый файл"))), std::string::npos);
+  EXPECT_TRUE(window_->editor->Modified());
+}
+
+TEST_F(FileEditorTest, ClosingAModifiedFileAsks) {
+  const fs::path file = dir / "a.txt";
+  struct Case {
+    const char* name;
+    std::uint16_t answer;
+    bool closed;
+    const char* on_disk;
+  };
+  const std::vector<Case> cases = {
+      {"yes saves", cmYes, true, "+a"},
+      {"no drops the changes", cmNo, true, "a"},
+      {"cancel keeps the window", cmCancel, false, "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseRecorder();
+    g_calls.clear();
+    WriteFile(file, "a");
+    TEditWindow* w = OpenFile(file.string());
+    Type("+");
+    g_answers = {c.answer};
+    Command(cmClose);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].code, edSaveModify);
+    EXPECT_EQ(g_calls[0].name, file.string());
+    EXPECT_EQ(StillOpen(w), !c.closed);
+    EXPECT_EQ(ReadFile(file), c.on_disk);
+    if (StillOpen(w)) TView::Destroy(w);
+    Run();
+  }
+}
+
+TEST_F(FileEditorTest, UnmodifiedAndUntitledWindows) {
+  UseRecorder();
+  const fs::path file = dir / "same.txt";
+  WriteFile(file, "same");
+  TEditWindow* w = OpenFile(file.string());
+  Type("x");
+  Key(kbAltBack);  // back to the saved text
+  Command(cmClose);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_FALSE(StillOpen(w));
+  // An untitled text asks its own question; Yes leads to "save as".
+  Open("|");
+  Type("new");
+  g_save_as_name = (dir / "fresh.txt").string();
+  g_answers = {cmYes, cmOK};
+  Command(cmClose);
+  ASSERT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[0].code, edSaveUntitled);
+  EXPECT_EQ(g_calls[1].code, edSaveAs);
+  EXPECT_EQ(ReadFile(dir / "fresh.txt"), "new");
+  EXPECT_FALSE(StillOpen(window_));
+}
+
+TEST_F(FileEditorTest, QuitAsksEveryModifiedWindow) {
+  UseRecorder();
+  Open("|");
+  Type("one");
+  Run();
+  Open("|");
+  Type("two");
+  Run();
+  g_answers = {cmNo, cmCancel};  // the front window drops, the other one keeps
+  Run();
+  app->PutEvent(TEvent::Command(cmQuit));
+  EXPECT_TRUE(app->RunPending());  // the program goes on
+  EXPECT_EQ(g_calls.size(), 2u);
+  g_calls.clear();
+  g_answers = {cmNo};
+  app->PutEvent(TEvent::Command(cmQuit));
+  EXPECT_FALSE(app->RunPending());  // now it ends
+  EXPECT_EQ(g_calls.size(), 1u);  // the window answered No is not asked again
+}
+
+// Every message of the standard editor dialogs: text, title and buttons.
+TEST_F(FileEditorTest, StandardMessageBoxes) {
+  struct Case {
+    int code;
+    const char* message;
+    const char* title;
+    const char* buttons;
+  };
+  const char* kOk = "║                      OK   ▄                   ║";
+  const char* kYesNoCancel = "║          Да   ▄     Нет   ▄    Отмена ▄       ║";
+  const std::vector<Case> cases = {
+      {edOutOfMemory, "Нет памяти для этой операции.", "Ошибка", kOk},
+      {edReadError, "Ошибка чтения файла a.txt.", "Ошибка", kOk},
+      {edWriteError, "Ошибка записи файла a.txt.", "Ошибка", kOk},
+      {edCreateError, "Ошибка создания файла a.txt.", "Ошибка", kOk},
+      {edSaveModify, "a.txt был изменен. Сохранить?", "Информация", kYesNoCancel},
+      {edSaveUntitled, "Сохранить новый файл?", "Информация", kYesNoCancel},
+      {edSearchFailed, "Искомая строка не найдена.", "Ошибка", kOk},
+  };
+  const std::string name = "a.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Lines box;
+    OnDialog([&] {
+      box = Rows(15, 8, 64, 17);
+      Key(kbEnter);
+    });
+    const std::uint16_t result = StdEditorDialog(c.code, const_cast<std::string*>(&name));
+    EXPECT_EQ(result, c.buttons == kOk ? cmOK : cmYes);  // the first button
+    ASSERT_EQ(box.size(), 9u);
+    EXPECT_NE(box[0].find(std::string(" ") + c.title + " "), std::string::npos) << box[0];
+    EXPECT_EQ(box[2].substr(0, box[2].find("  ", 3) + 1).size(), box[2].find("  ", 3) + 1);
+    EXPECT_NE(box[2].find(std::string("║  ") + c.message), std::string::npos) << box[2];
+    EXPECT_EQ(box[6], c.buttons);
+  }
+}
+
+TEST_F(FileEditorTest, DefaultHookAnswersCancel) {
+  EditorDialog = DefEditorDialog;
+  Open("|");
+  Type("kept");
+  Command(cmClose);
+  EXPECT_TRUE(StillOpen(window_));
+  EXPECT_EQ(DialogsSeen(), 0);
+}
+
+}  // namespace
+}  // namespace vx::ui::editor_test
