@@ -1,5 +1,8 @@
 #include "ui/dialogs/color_views.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "text/cp866.h"
 #include "ui/core/group.h"
 #include "ui/dialogs/dialog_commands.h"
@@ -30,19 +33,24 @@ TColorSelector::TColorSelector(const TRect& bounds, Kind kind) : TView(bounds), 
 }
 
 // Each colour is a block of its own colour on black; the chosen one has the
-// marker in its middle (on grey for black, which would hide it).
+// marker in its middle (on grey for black, which would hide it). Cells are
+// written whole, since a draw buffer would take attribute 0 (black on black)
+// for "keep the old one".
 void TColorSelector::Draw() {
   for (int y = 0; y < size.y; ++y) {
-    TDrawBuffer b;
-    b.MoveChar(0, ' ', 0x07, size.x);
+    std::vector<Cell> row(static_cast<std::size_t>(std::max(0, size.x)), Cell{' ', 0x07});
     for (int col = 0; col < kPerRow; ++col) {
       const int c = y * kPerRow + col;
       if (c >= Count()) break;
-      const auto attr = static_cast<std::uint8_t>(c);
-      b.MoveChar(col * kCellWidth, kBlock, attr, kCellWidth);
-      if (c == color_) b.MoveChar(col * kCellWidth + 1, kMarker, c == 0 ? 0x70 : attr, 1);
+      for (int i = 0; i < kCellWidth; ++i) {
+        const int x = col * kCellWidth + i;
+        if (x >= size.x) break;
+        const bool marker = c == color_ && i == 1;
+        row[static_cast<std::size_t>(x)] =
+            Cell{marker ? kMarker : kBlock, static_cast<std::uint8_t>(marker && c == 0 ? 0x70 : c)};
+      }
     }
-    WriteLine(0, y, size.x, 1, b);
+    WriteBuf(0, y, size.x, 1, row.data());
   }
 }
 
@@ -131,11 +139,10 @@ void TColorDisplay::SetAttribute(std::uint8_t attr) {
 }
 
 void TColorDisplay::Draw() {
-  TDrawBuffer b;
-  b.MoveChar(0, ' ', attr_, size.x);
-  if (!text_.empty())
-    for (int x = 0; x < size.x; x += static_cast<int>(text_.size())) b.MoveStr(x, text_, attr_);
-  WriteLine(0, 0, size.x, size.y, b);
+  std::vector<Cell> row(static_cast<std::size_t>(std::max(0, size.x)), Cell{' ', attr_});
+  for (std::size_t x = 0; x < row.size() && !text_.empty(); ++x)
+    row[x].ch = static_cast<std::uint8_t>(text_[x % text_.size()]);
+  for (int y = 0; y < size.y; ++y) WriteBuf(0, y, size.x, 1, row.data());
 }
 
 TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scroll_bar,

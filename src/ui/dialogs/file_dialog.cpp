@@ -142,8 +142,10 @@ bool TFileDialog::Valid(std::uint16_t command) {
       return TDialog::Valid(command);
     case NameKind::kWildcard:
     case NameKind::kDirectory:
+      // While the list has the focus the line follows its cursor, which the
+      // new listing has placed; otherwise it shows the wildcard again.
       if (ApplyListing(r)) {
-        name_line_->ShowPath(wildcard_);
+        if (Current() != file_list_) name_line_->ShowPath(wildcard_);
         return false;
       }
       [[fallthrough]];

@@ -1,0 +1,325 @@
+#include "ui/dialogs/file_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "ui/controls/history_store.h"
+#include "ui/core/program.h"
+#include "ui/dialogs/file_list.h"
+#include "ui/dialogs/standard_dialogs.h"
+
+namespace vx::ui::dialogs_test {
+namespace {
+
+// The dialog is 49 x 19, centred: screen columns 15..63, rows 3..21. Its
+// file list starts at screen (18, 9), the first button at (50, 6).
+constexpr int kLeft = 15;
+constexpr int kTop = 3;
+constexpr TPoint kList{18, 9};
+
+std::string Framed(const std::string& inside) {
+  return "║" + inside + std::string(47 - inside.size(), ' ') + "║";
+}
+
+class FileDialogTest : public DialogTest {
+ public:
+  std::uint16_t Open(const std::vector<std::function<void()>>& steps, std::uint16_t options = fdOpenButton,
+                     std::string_view title = "Открыть файл") {
+    return RunSteps([&] { return RunFileDialog("*.*", C(title), C("~И~мя"), options, 100, name); }, steps);
+  }
+  // The list's entries as shown, top to bottom of the first column.
+  Lines ListColumn() const {
+    Lines out;
+    for (int y = kList.y; y < kList.y + 8; ++y) {
+      std::string item = Row(y, kList.x + 1, kList.x + 15);
+      item.erase(item.find_last_not_of(' ') + 1);
+      if (!item.empty()) out.push_back(item);
+    }
+    return out;
+  }
+  std::string Header() const { return Row(kTop + 16, kLeft + 2, kLeft + 48); }
+  std::string Info() const { return Row(kTop + 17, kLeft + 1, kLeft + 48); }
+  std::string NameText() const { return Row(kTop + 3, kLeft + 4, kLeft + 30); }
+  std::string Shown(const std::string& path) const { return path + std::string(46 - path.size(), ' '); }
+
+  ShortString name{"*.*"};
+};
+
+TEST_F(FileDialogTest, OpenDialogLayout) {
+  Lines rows;
+  std::vector<std::string> list_colors;
+  std::string info_colors;
+  const auto result = Open({[&] {
+    rows = DialogRows(49, 19);
+    list_colors = {Entries(kList.y, kList.x, kList.x + 31), Entries(kList.y + 1, kList.x, kList.x + 31)};
+    info_colors = Entries(kTop + 17, kLeft, kLeft + 49);
+    Key(kbEsc);
+  }});
+  EXPECT_EQ(result, cmCancel);
+  EXPECT_EQ(std::string(name.view()), "*.*");
+  const Lines expected = {
+      "╔═[■]════════════ Открыть файл ═════════════════╗",
+      "║                                               ║",
+      "║  Имя                                          ║",
+      "║   *.*                        ▐↓▌   Открыть ▄  ║",
+      "║                                    ▀▀▀▀▀▀▀▀▀  ║",
+      "║  Файлы                                        ║",
+      "║   ../           │                  Отмена  ▄  ║",
+      "║   docs/         │                  ▀▀▀▀▀▀▀▀▀  ║",
+      "║   src/          │                             ║",
+      "║   a.txt         │                             ║",
+      "║   b.txt         │                             ║",
+      "║   notes.md      │                             ║",
+      "║   README        │                             ║",
+      "║                 │                             ║",
+      "║  ◄■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►              ║",
+      "║                                               ║",
+      Framed(" " + work + "/*.*"),
+      "║ ..           Каталог   Мар  5, 2024   9:07pm  ║",
+      "╚═══════════════════════════════════════════════╝",
+  };
+  EXPECT_EQ(rows, expected);
+  // The list (26) with its dividers (29), the cursor's entry shown as
+  // selected (28) while the list is not focused; the pane in its colour (30).
+  EXPECT_EQ(list_colors[0], "28x15 29x1 26x15");
+  EXPECT_EQ(list_colors[1], "26x15 29x1 26x15");
+  EXPECT_EQ(info_colors, "2x1 30x47 2x1");
+}
+
+TEST_F(FileDialogTest, SaveAsHasAnOkButtonAndStartsInTheGivenFilesDirectory) {
+  name = C(work + "/docs/plan.txt");
+  Lines rows;
+  std::string header;
+  const auto result = Open({[&] {
+                              rows = Rows(kLeft, kTop, kLeft + 49, kTop + 10);
+                              header = Header();
+                              Key(kbEnter);
+                            }},
+                           fdOKButton | fdHelpButton, "Сохранить файл как");
+  EXPECT_EQ(result, cmFileOpen);
+  EXPECT_EQ(std::string(name.view()), work + "/docs/plan.txt");
+  const Lines expected = {
+      "╔═[■]═════════ Сохранить файл как ══════════════╗",
+      "║                                               ║",
+      "║  Имя                                          ║",
+      "║   plan.txt                   ▐↓▌     OK    ▄  ║",
+      "║                                    ▀▀▀▀▀▀▀▀▀  ║",
+      "║  Файлы                                        ║",
+      "║   ../           │                  Отмена  ▄  ║",
+      "║   old/          │                  ▀▀▀▀▀▀▀▀▀  ║",
+      "║   plan.txt      │                             ║",
+      "║                 │                  Помощь  ▄  ║",
+  };
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(header, Shown(work + "/docs/*.*"));
+}
+
+TEST_F(FileDialogTest, AWildcardRelistsAndADirectoryIsEntered) {
+  Lines txt_list;
+  Lines docs_list;
+  std::string txt_header;
+  std::string docs_header;
+  std::string line_after_dir;
+  const auto result = Open({
+      [&] {
+        Text("*.TXT");
+        Key(kbEnter);
+      },
+      [&] {
+        txt_list = ListColumn();
+        txt_header = Header();
+        Text("docs");
+        Key(kbEnter);
+      },
+      [&] {
+        docs_list = ListColumn();
+        docs_header = Header();
+        line_after_dir = NameText();
+        Text("plan.txt");
+        Key(kbEnter);
+      },
+  });
+  EXPECT_EQ(txt_list, (Lines{"../", "docs/", "src/", "a.txt", "b.txt"}));
+  EXPECT_EQ(txt_header, Shown(work + "/*.TXT"));
+  // The directory keeps the wildcard, which the name line shows again.
+  EXPECT_EQ(docs_list, (Lines{"../", "old/", "plan.txt"}));
+  EXPECT_EQ(docs_header, Shown(work + "/docs/*.TXT"));
+  EXPECT_EQ(line_after_dir.substr(0, 6), "*.TXT ");
+  EXPECT_EQ(result, cmFileOpen);
+  EXPECT_EQ(std::string(name.view()), work + "/docs/plan.txt");
+  // Each press of the Open button recorded the line's text in list 100.
+  EXPECT_EQ(HistoryLists().Entries(100), (std::vector<std::string>{"plan.txt", "docs", "*.TXT"}));
+}
+
+TEST_F(FileDialogTest, TheNameLineFollowsTheListAndEnterChoosesOrEnters) {
+  std::vector<std::string> seen;
+  Lines docs_list;
+  const auto result = Open({
+      [&] {
+        Key(kbTab);  // to the file list
+      },
+      [&] {
+        seen.push_back(NameText());
+        Key(kbDown);
+      },
+      [&] {
+        seen.push_back(NameText());
+        seen.push_back(Info());
+        Key(kbEnter);  // into docs
+      },
+      [&] {
+        docs_list = ListColumn();
+        seen.push_back(Header());
+        Key(kbEnter);  // ".." takes us back
+      },
+      [&] {
+        seen.push_back(Header());
+        for (int i = 0; i < 4; ++i) Key(kbDown);
+      },
+      [&] {
+        seen.push_back(NameText());
+        seen.push_back(Info());
+        Key(kbEnter);
+      },
+  });
+  EXPECT_EQ(docs_list, (Lines{"../", "old/", "plan.txt"}));
+  const std::vector<std::string> expected = {
+      "../*.*                    ",
+      "docs/*.*                  ",
+      " docs         Каталог   Мар  5, 2024   9:07pm  ",
+      Shown(work + "/docs/*.*"),
+      Shown(work + "/*.*"),
+      "b.txt                     ",
+      " b.txt        2048      Янв 25, 2024   9:07pm  ",
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(result, cmFileOpen);
+  EXPECT_EQ(std::string(name.view()), work + "/b.txt");
+}
+
+TEST_F(FileDialogTest, MouseEntersADirectoryByDoubleClickAndPicksAFile) {
+  Lines src_list;
+  const auto result = Open({
+      [&] { DoubleClick(kList.x + 2, kList.y + 2); },  // src/
+      [&] {
+        src_list = ListColumn();
+        DoubleClick(kList.x + 2, kList.y);  // ..
+      },
+      [&] {
+        Click(kList.x + 2, kList.y + 5);  // notes.md
+        Click(kLeft + 38, kTop + 3);      // Открыть
+      },
+  });
+  EXPECT_EQ(src_list, (Lines{"../"}));
+  EXPECT_EQ(result, cmFileOpen);
+  EXPECT_EQ(std::string(name.view()), work + "/notes.md");
+}
+
+TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
+  const struct {
+    const char* typed;
+    std::string expected;
+  } cases[] = {
+      {"~/plan.txt", work + "/docs/plan.txt"},
+      {"src/../a.txt", work + "/a.txt"},
+      {"  new file.txt  ", work + "/new file.txt"},
+      {"/tmp/../etc/passwd-not-there", "/etc/passwd-not-there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    name = "*.*";
+    const auto result = Open({[&] {
+      Text(c.typed);
+      Key(kbEnter);
+    }});
+    EXPECT_EQ(result, cmFileOpen);
+    EXPECT_EQ(std::string(name.view()), c.expected);
+  }
+}
+
+TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
+  const std::string deep = "a-directory-name-that-goes-on-for-a-while";
+  tree.Dir("work/" + deep);
+  const struct {
+    std::string typed;
+    const char* message;
+  } cases[] = {
+      {"nodir/x.txt", "Неверное имя файла."},
+      {deep + "/a-file-name-long-enough-to-pass-79.txt", "Неверное имя файла."},
+      {"/nonexistent/*.*", "Неверный диск или каталог."},
+      {"nodir/", "Неверный диск или каталог."},
+      {"*/x/*.txt", "Неверный диск или каталог."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    bool shown = false;
+    bool titled = false;
+    bool still_open = false;
+    const auto result = Open({
+        [&] {
+          Text(c.typed);
+          Key(kbEnter);
+        },
+        [&] {
+          shown = ScreenHas(c.message);
+          titled = ScreenHas("Ошибка");
+          Key(kbEnter);  // closes the message box
+        },
+        [&] {
+          still_open = ScreenHas("Открыть файл") && !ScreenHas(c.message);
+          Key(kbEsc);
+        },
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(result, cmCancel);
+    EXPECT_EQ(std::string(name.view()), "*.*");
+  }
+}
+
+TEST_F(FileDialogTest, TooManyFilesAreReportedWhenListedAndBeforeTheFirstShow) {
+  auto dialog = std::make_unique<TFileDialog>("*.*", C("Открыть файл"), C("~И~мя"), fdOpenButton, 100);
+  dialog->SetMaxEntries(3);
+  TFileDialog* d = dialog.get();
+  bool warned_first = false;
+  bool warned_again = false;
+  std::size_t listed = 0;
+  const auto result = RunSteps([&] { return app->ExecuteDialog(std::move(dialog), &name); },
+                               {
+                                   [&] {
+                                     warned_first = ScreenHas("Очень много файлов.") && ScreenHas("Предупреждение");
+                                     Key(kbEnter);
+                                   },
+                                   [&] {
+                                     listed = d->FileList()->Entries().size();
+                                     Text("*.*");
+                                     Key(kbEnter);
+                                   },
+                                   [&] {
+                                     warned_again = ScreenHas("Очень много файлов.");
+                                     Key(kbEnter);
+                                   },
+                                   [&] { Key(kbEsc); },
+                               });
+  EXPECT_TRUE(warned_first);
+  EXPECT_EQ(listed, 4u);  // ".." and three more
+  EXPECT_TRUE(warned_again);
+  EXPECT_EQ(result, cmCancel);
+}
+
+TEST_F(FileDialogTest, ClearAndReplaceEndTheDialogWithTheirCommands) {
+  name = "*.*";
+  EXPECT_EQ(Open({[&] { Key(kbAltC); }}, fdOKButton | fdClearButton), cmFileClear);
+  name = "*.*";
+  EXPECT_EQ(Open({[&] {
+                   Text("a.txt");
+                   Key(kbAltR);
+                 }},
+                 fdOKButton | fdReplaceButton),
+            cmFileReplace);
+  EXPECT_EQ(std::string(name.view()), work + "/a.txt");
+}
+
+}  // namespace
+}  // namespace vx::ui::dialogs_test
