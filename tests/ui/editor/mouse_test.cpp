@@ -1,0 +1,133 @@
+// The mouse in the editor: click, drag with scrolling at the edges,
+// double-click on a word, the wheel.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.h"
+
+namespace vx::ui::editor_test {
+namespace {
+
+// The editor of the 40 x 12 window at the desktop's corner starts at screen
+// column 1, row 2, and shows 38 columns and 10 lines.
+constexpr int kX = 1;
+constexpr int kY = 2;
+
+std::string Numbered(int count) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += "line " + std::to_string(i) + "\n";
+  return s;
+}
+
+class MouseTest : public EditorTest {};
+
+TEST_F(MouseTest, ClickPlacesTheCursor) {
+  struct Case {
+    const char* name;
+    int col, row;  // in the editor
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"inside a line", 2, 1, "one\ntw|o\n\tthree"},
+      {"past a line's end", 30, 0, "one|\ntwo\n\tthree"},
+      {"below the text", 10, 8, "one\ntwo\n\tth|ree"},
+      {"inside a tab", 5, 2, "one\ntwo\n|\tthree"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("|one\ntwo\n\tthree");
+    Click(kX + c.col, kY + c.row);
+    Run();
+    EXPECT_EQ(FormatMarked(*ed()), c.after);
+    TView::Destroy(window_);
+    Run();
+  }
+}
+
+TEST_F(MouseTest, DragSelects) {
+  Open("|abcdef\nghijkl");
+  Press(kX + 1, kY);
+  Drag(kX + 3, kY);
+  Drag(kX + 4, kY + 1);
+  Release(kX + 4, kY + 1);
+  Run();
+  EXPECT_EQ(FormatMarked(*ed()), "a^bcdef\nghij|kl");
+  // A drag back over the start selects the other way.
+  Press(kX + 3, kY + 1);
+  Drag(kX, kY);
+  Release(kX, kY);
+  Run();
+  EXPECT_EQ(FormatMarked(*ed()), "|abcdef\nghi^jkl");
+}
+
+TEST_F(MouseTest, DragBelowTheViewScrollsWhileTheButtonIsHeld) {
+  Open("|" + Numbered(40));
+  int idles = 0;
+  app->on_idle = [&] {
+    // The button stays down for a while below the editor, then is released.
+    if (++idles == 6) Release(kX, kY + 12);
+  };
+  Press(kX, kY);
+  Drag(kX, kY + 12);
+  Run();
+  EXPECT_GT(ed()->Delta().y, 3);
+  const TPoint at = ed()->CursorLocation();
+  EXPECT_EQ(at.y, ed()->Delta().y + 9);  // the bottom line of the view
+  EXPECT_EQ(ed()->Doc().selection().anchor, 0u);
+  // And above it scrolls back up.
+  idles = 0;
+  app->on_idle = [&] {
+    if (++idles == 40) Release(kX, 0);
+  };
+  Press(kX, kY + 5);
+  Drag(kX, 0);
+  Run();
+  EXPECT_EQ(ed()->Delta().y, 0);
+  EXPECT_EQ(ed()->CursorLocation().y, 0);
+}
+
+TEST_F(MouseTest, DoubleClickSelectsAWord) {
+  Open("|alpha beta, gamma");
+  Click(kX + 8, kY);
+  Click(kX + 8, kY);
+  Run();
+  EXPECT_EQ(FormatMarked(*ed()), "alpha ^beta|, gamma");
+  // On the blank between words: nothing selected.
+  Click(kX + 5, kY + 3);
+  Run();
+  Click(kX + 11, kY);
+  Click(kX + 11, kY);
+  Run();
+  EXPECT_EQ(FormatMarked(*ed()), "alpha beta,| gamma");
+}
+
+TEST_F(MouseTest, WheelScrollsTheViewOnly) {
+  Open("|" + Numbered(40));
+  Wheel(kX + 5, kY + 5, 1);
+  Run();
+  EXPECT_EQ(ed()->Delta().y, 3);
+  EXPECT_EQ(Row(kY, kX, kX + 6), "line 3");
+  EXPECT_EQ(ed()->CursorOffset(), 0u);
+  Wheel(kX + 5, kY + 5, -1);
+  Wheel(kX + 5, kY + 5, -1);
+  Run();
+  EXPECT_EQ(ed()->Delta().y, 0);
+  for (int i = 0; i < 20; ++i) Wheel(kX + 5, kY + 5, 1);
+  Run();
+  EXPECT_EQ(ed()->Delta().y, 31);  // 41 lines, 10 shown
+}
+
+TEST_F(MouseTest, ClickInAnotherWindowSelectsItAndPlacesTheCursor) {
+  TEditWindow* first = Open("|first");
+  TEditWindow* second = Open("|second", TRect(30, 5, 70, 17));
+  EXPECT_TRUE(second->editor->GetState(sfFocused));
+  Click(kX + 3, kY);
+  Run();
+  EXPECT_TRUE(first->editor->GetState(sfFocused));
+  EXPECT_EQ(FormatMarked(*first->editor), "fir|st");
+}
+
+}  // namespace
+}  // namespace vx::ui::editor_test
