@@ -97,11 +97,12 @@ TChDirDialog::TChDirDialog(std::uint16_t dialog_options, std::uint8_t history_id
 void TChDirDialog::ShowDirectory(const std::string& dir) {
   directory_ = NormalizePath(dir);
   dir_list_->SetTree(BuildDirTree(directory_, ReadSubdirectories(directory_)));
-  name_line_->ShowPath(Shown(directory_));
+  name_line_->ShowPath(Shown(directory_), directory_);
 }
 
 std::string TChDirDialog::NamedDirectory() const {
-  std::string text = Cp866ToSystem(name_line_->FullText());
+  if (name_line_->Untouched()) return name_line_->Value();
+  std::string text = Cp866ToSystem(name_line_->Text());
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return ExpandPath(text.empty() ? std::string(".") : text, directory_, HomeDirectory());
@@ -129,7 +130,8 @@ void TChDirDialog::HandleEvent(TEvent& event) {
   } else if (event.what == evBroadcast) {
     if (event.message.command == cmDirFocused && event.message.info_ptr != nullptr &&
         !name_line_->GetState(sfSelected)) {
-      name_line_->ShowPath(Shown(static_cast<const DirTreeNode*>(event.message.info_ptr)->path));
+      const auto* node = static_cast<const DirTreeNode*>(event.message.info_ptr);
+      name_line_->ShowPath(Shown(node->path), node->path);
     } else if (event.message.command == cmListItemSelected && event.message.info_ptr == dir_list_) {
       if (const DirTreeNode* node = dir_list_->FocusedNode()) ChangeTree(node->path);
       ClearEvent(event);

@@ -65,7 +65,8 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_titl
   directory_ = WithSlash(CurrentDirectory());
   wildcard_ = std::string(wildcard);
   const Resolved r = Resolve(wildcard);
-  if (!ApplyListing(r)) ReadDirectory(directory_, wildcard_);
+  if (!ApplyListing(r) && !ReadDirectory(directory_, wildcard_))
+    info_pane_->SetHeader(SystemToCp866(directory_).value_or(std::string("?")) + wildcard_);
   name_line_->ShowPath(wildcard_);
 }
 

@@ -2,13 +2,11 @@
 
 namespace vx::ui {
 
-void TPathLine::ShowPath(std::string_view text) {
-  full_ = std::string(text);
+void TPathLine::ShowPath(std::string_view text, std::string value) {
+  value_ = std::move(value);
   SetText(text);
   SelectAll(true);
   shown_ = Text();
 }
-
-std::string TPathLine::FullText() const { return Text() == shown_ ? full_ : Text(); }
 
 }  // namespace vx::ui

@@ -157,20 +157,34 @@ TEST_F(ChDirDialogTest, MouseDoubleClickShowsADirectoryAndOkEntersIt) {
   EXPECT_EQ(CurrentDirectory(), work + "/src");
 }
 
-// A path longer than the name line holds is shown cut, but OK still enters
-// the directory itself, not the cut name.
-TEST_F(ChDirDialogTest, ADeepDirectoryIsNotTakenForItsCutName) {
+// A path longer than the name line holds is shown cut, and a name without a
+// code page 866 form approximately; OK still enters the directory itself,
+// not what the line shows.
+TEST_F(ChDirDialogTest, DirectoriesAreNotTakenForTheirShownNames) {
   std::string deep = "work";
   for (int i = 0; i < 6; ++i) {
     deep += "/level-" + std::to_string(i) + "-of-the-deep-tree";
     tree.Dir(deep);
   }
-  const std::string target = tree.Path(deep);
-  ASSERT_GT(target.size(), 68u);
-  ASSERT_EQ(chdir(target.c_str()), 0);
-  const auto result = Open({[&] { Key(kbEnter); }});
-  EXPECT_EQ(result, cmOK);
-  EXPECT_EQ(CurrentDirectory(), target);
+  tree.Dir("work/caf\xC3\xA9");  // é has no code page 866 form
+  tree.Dir("work/caf\xC3\xA9/inner");
+  const std::string targets[] = {tree.Path(deep), tree.Path("work/caf\xC3\xA9/inner")};
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(chdir(target.c_str()), 0);
+    EXPECT_EQ(Open({[&] { Key(kbEnter); }}), cmOK);
+    EXPECT_EQ(CurrentDirectory(), target);
+  }
+  // The same for an entry of the tree: up from "inner" to "café".
+  EXPECT_EQ(Open({
+                [&] { Key(kbAltL); },
+                [&] {
+                  Key(kbUp);
+                  Key(kbEnter);
+                },
+            }),
+            cmOK);
+  EXPECT_EQ(CurrentDirectory(), tree.Path("work/caf\xC3\xA9"));
 }
 
 }  // namespace
