@@ -1,6 +1,5 @@
 #include "ui/dialogs/color_items.h"
 
-#include <iterator>
 
 #include "text/cp866.h"
 #include "ui/core/app_palette.h"

@@ -215,6 +215,42 @@ TEST_F(FileDialogTest, MouseEntersADirectoryByDoubleClickAndPicksAFile) {
   EXPECT_EQ(std::string(name.view()), work + "/notes.md");
 }
 
+// Two columns of eight: Right and the scroll bar's arrow move a column on,
+// and the list scrolls by whole columns.
+TEST_F(FileDialogTest, ALongListMovesAndScrollsByColumns) {
+  tree.Dir("work/many");
+  for (int i = 0; i < 20; ++i) tree.File("work/many/f" + std::to_string(100 + i), 1);
+  std::vector<std::string> names;
+  Lines first_column;
+  const auto result = Open({
+      [&] {
+        Text("many");
+        Key(kbEnter);
+      },
+      [&] {
+        Key(kbTab);
+        Key(kbRight);  // ".." -> f107
+      },
+      [&] {
+        names.push_back(NameText());
+        Click(kList.x + 30, kList.y + 8);  // the bar's right arrow
+      },
+      [&] {
+        names.push_back(NameText());
+        first_column = ListColumn();
+        Key(kbCtrlPgDn);
+      },
+      [&] {
+        names.push_back(NameText());
+        Key(kbEsc);
+      },
+  });
+  EXPECT_EQ(result, cmCancel);
+  EXPECT_EQ(names, (std::vector<std::string>{"f107                      ", "f115                      ",
+                                             "f119                      "}));
+  EXPECT_EQ(first_column, (Lines{"f107", "f108", "f109", "f110", "f111", "f112", "f113", "f114"}));
+}
+
 TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
   const struct {
     const char* typed;
