@@ -56,8 +56,8 @@ TEST_F(MouseSettingsTest, ShowsTheBarAtTheIntervalWithTheFocusOnIt) {
            }});
 }
 
-// Keys given to the bar, how the dialog is left, and DoubleDelay while it is
-// open and after it closed.
+// Keys given to the bar (or a click on its right arrow for kbNoKey), how the
+// dialog is left, and DoubleDelay while it is open and after it closed.
 struct BarCase {
   const char* name;
   std::vector<std::uint16_t> keys;
@@ -80,13 +80,18 @@ TEST_F(MouseSettingsTest, TheBarSetsDoubleDelayAtOnceAndCancelRestoresIt) {
       {"end, OK", {ui::kbEnd}, ok_button, 20, 20},
       {"left twice, Cancel", {ui::kbLeft, ui::kbLeft}, cancel_button, 6, 8},
       {"end, close icon", {ui::kbEnd}, close_icon, 20, 8},
+      {"right arrow clicked, OK", {ui::kbNoKey}, ok_button, 9, 9},
+      {"right arrow clicked, Esc", {ui::kbNoKey}, esc, 9, 8},
   };
   for (const BarCase& c : cases) {
     SCOPED_TRACE(c.name);
     ui::DoubleDelay = 8;
     int seen = -1;
     RunSteps(RunMouseSettings, {[&] {
-                                  for (std::uint16_t key : c.keys) Key(key);
+                                  for (std::uint16_t key : c.keys) {
+                                    if (key == ui::kbNoKey) Click(kLeft + 30, kTop + 4);
+                                    else Key(key);
+                                  }
                                 },
                                 [&] {
                                   seen = ui::DoubleDelay;
