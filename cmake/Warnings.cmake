@@ -2,6 +2,13 @@
 function(vx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wpedantic
     -Wnon-virtual-dtor -Wcast-align -Wunused -Woverloaded-virtual -Wimplicit-fallthrough)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    # GCC 12's flow analysis reports these inside inlined standard-library
+    # containers at -O2/-O3 where no fault exists; clang and the sanitizer
+    # builds still check the same code.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized -Wno-array-bounds
+      -Wno-free-nonheap-object -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(VX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
