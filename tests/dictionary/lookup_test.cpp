@@ -20,16 +20,23 @@
 namespace vx {
 namespace {
 
+// How a failed lookup shows in the tables below: "<status number>".
+std::string StatusText(LookupStatus status) {
+  std::string text(1, '<');
+  text.append(std::to_string(static_cast<int>(status))).push_back('>');
+  return text;
+}
+
 std::string Lookup(const std::string& image, const ShortString& word, LookupStatus* status = nullptr) {
   MemoryByteSource file(image);
   std::string translation;
   const LookupStatus result = LookupInFile(file, word, translation);
   if (status) *status = result;
-  return result == LookupStatus::kFound ? translation : "<" + std::to_string(static_cast<int>(result)) + ">";
+  return result == LookupStatus::kFound ? translation : StatusText(result);
 }
 
-const std::string kNotFound = "<" + std::to_string(static_cast<int>(LookupStatus::kNotFound)) + ">";
-const std::string kEmptyWord = "<" + std::to_string(static_cast<int>(LookupStatus::kEmptyWord)) + ">";
+const std::string kNotFound = StatusText(LookupStatus::kNotFound);
+const std::string kEmptyWord = StatusText(LookupStatus::kEmptyWord);
 
 // The offsets of the index entries of an image, walked from the start.
 std::vector<std::uint32_t> EntryOffsets(const std::string& image) {
@@ -62,7 +69,8 @@ std::vector<DictionaryEntry> EdgeEntries() {
       {"\xF0\xF0\xF0", "last"},
   };
   for (int i = 0; i < 400; ++i) {
-    const std::string key = "W" + std::to_string(1000 + i);
+    std::string key(1, 'W');
+    key += std::to_string(1000 + i);
     entries.push_back({key, std::string(static_cast<std::size_t>(i * 37 % 256), 'a' + i % 26)});
   }
   return entries;
