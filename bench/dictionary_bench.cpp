@@ -9,11 +9,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,23 @@ void LookupWords(benchmark::State& state, const std::string& suffix) {
 void BM_LookupWordFound(benchmark::State& state) { LookupWords(state, ""); }
 void BM_LookupWordNotFound(benchmark::State& state) { LookupWords(state, "QX"); }
 
+// Counts the reads and bytes the search asks for.
+class CountingSource final : public vx::ByteSource {
+ public:
+  explicit CountingSource(const vx::ByteSource& file) : file_(file) {}
+  std::uint64_t Size() const override { return file_.Size(); }
+  bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override {
+    ++reads;
+    bytes += out.size();
+    return file_.ReadAt(offset, out);
+  }
+  mutable std::uint64_t reads = 0;
+  mutable std::uint64_t bytes = 0;
+
+ private:
+  const vx::ByteSource& file_;
+};
+
 void BM_IndexSearchOpenFile(benchmark::State& state) {
   const Fixture& f = Words();
   auto file = f.path.empty() ? std::nullopt : vx::FileByteSource::Open(f.path.string());
@@ -95,12 +115,16 @@ void BM_IndexSearchOpenFile(benchmark::State& state) {
     state.SkipWithError("english.dic not found: run tools/build-dictionary.sh or set VX_DICTIONARY");
     return;
   }
+  CountingSource counted(*file);
   std::string translation;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vx::FindTranslation(*file, f.words[i++ % f.words.size()], translation));
+    benchmark::DoNotOptimize(vx::FindTranslation(counted, f.words[i++ % f.words.size()], translation));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+  const double lookups = static_cast<double>(state.iterations());
+  state.counters["reads_per_lookup"] = static_cast<double>(counted.reads) / lookups;
+  state.counters["bytes_per_lookup"] = static_cast<double>(counted.bytes) / lookups;
 }
 
 BENCHMARK(BM_LookupWordFound);
