@@ -164,6 +164,17 @@ bool HasRussianWord(std::string_view piece) {
   return false;
 }
 
+// Latin grammar labels that sources sometimes write without their "_".
+bool IsBareLabel(std::string_view s) {
+  for (std::string_view label : {"pers", "predic", "attr"}) {
+    if (!s.starts_with(label)) continue;
+    const std::string_view after = s.substr(label.size());
+    const std::size_t dots = std::min(after.find_first_not_of('.'), after.size());
+    if (dots < after.size() && (after[dots] == ' ' || after[dots] == ',')) return true;
+  }
+  return false;
+}
+
 std::vector<std::string_view> SplitTopLevel(std::string_view s, char separator) {
   std::vector<std::string_view> parts;
   int depth = 0;
@@ -197,6 +208,11 @@ NodeText CleanNode(std::string_view raw) {
     if (!rest.empty() && rest.front() == '_' && LabelLength(rest) > 0) {
       node.labels.push_back(LabelName(rest.substr(0, LabelLength(rest))));
       rest.remove_prefix(LabelLength(rest));
+    } else if (!node.labels.empty() && IsBareLabel(rest)) {
+      // A label that lost its "_" in the source: "_pron. pers мы", "_a. predic, испуганный".
+      const std::size_t end = std::min(rest.find_first_of(" ,"), rest.size());
+      node.labels.push_back(std::string(TrimPunctuation(rest.substr(0, end), "", ".")));
+      rest.remove_prefix(end);
     } else if (rest.substr(0, 3) == Cp866Text("и _").view()) {
       node.labels.push_back(Cp866Text("и").str());
       rest.remove_prefix(2);

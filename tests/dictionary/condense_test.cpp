@@ -91,6 +91,7 @@ const std::vector<Case> kCases = {
      {"asymmetric\n   [↘æsɪ↗mɛtrɪk], asymmetrical [↘æsɪ↗mɛtrɪkɜl] _a. асимметричный\n"}, "асимметричный"},
     {"the headword repeated on the first line", {"I\n   i [aɪ] _n. (_pl. Is, I's [aɪz]) 9-я буква англ. алфавита\n"},
      "9-я буква англ. алфавита"},
+    {"a label written without its underscore", {"we\n   [wi:] _pron. pers (_obj. us) мы\n"}, "мы"},
     {"no Russian at all", {"xyzzy\n   [ks] _n.\n"}, ""},
 };
 
