@@ -1,21 +1,28 @@
 // TWorkspaceApp: edit windows and the clipboard window.
-//
-// NOT YET BUILT: the edit window (a file editor in a window) and the
-// clipboard editor do not exist yet. Until they do, no edit window opens and
-// there is no clipboard window; the commands that need one have no effect.
 
 #include "app/workspace_app.h"
+#include "ui/core/desktop.h"
+#include "ui/editor/edit_window.h"
 
 namespace vx {
 
 ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name) {
-  const std::string name = file_name.substr(0, kMaxFileName);
-  (void)name;  // not yet built: the edit window on (0, 0)-(80, 23) for `name`
-  return nullptr;
+  // The fixed 80 x 23 rectangle, whatever the screen size. A file that cannot
+  // be read makes the window invalid: its editor reports it, and it is refused.
+  return InsertWindow(std::make_unique<ui::TEditWindow>(
+      ui::TRect(0, 0, 80, 23), file_name.substr(0, kMaxFileName), ui::wnNoNumber));
 }
 
 void TWorkspaceApp::CreateClipboardWindow() {
-  ClipboardWindow = nullptr;  // not yet built: the hidden window of the clipboard editor
+  if (DeskTop() == nullptr) return;
+  auto window = std::make_unique<ui::TEditWindow>(DeskTop()->GetExtent(), std::string(), ui::wnNoNumber);
+  if (!window->Valid(ui::cmValid)) return;
+  window->Hide();
+  ui::TEditWindow* inserted = InsertWindow(std::move(window));
+  if (inserted == nullptr) return;
+  ClipboardWindow = inserted;
+  ui::Clipboard = inserted->editor;
+  ui::Clipboard->SetCanUndo(false);  // no undo in the clipboard
 }
 
 void TWorkspaceApp::ShowClipboard() {

@@ -8,10 +8,11 @@
 #include "app/menu_clock.h"
 #include "app/menus.h"
 #include "app/standard_dialogs.h"
-#include "app/utility_entries.h"
 #include "text/cp866.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
+#include "ui/editor/editor_dialog.h"
+#include "utilities/utilities.h"
 
 namespace vx {
 
@@ -21,8 +22,9 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
     : TApplication(std::move(backend)) {
   // The DOS program capped its object heap here so that the rest of memory
   // held the editors' texts; memory is not partitioned here, so nothing is capped.
-  // The editors' standard dialogs and the object stream types would be set up
-  // here as well; both come with the editor and the streams (not yet built).
+  ui::EditorDialog = ui::StdEditorDialog;  // editors ask and report with the standard boxes
+  // The desktop file's object stream types would be registered here; the
+  // streams are not built yet (see LoadDesktop).
   InitViews();
   DisableCommands(EditingCommands());
   // In front of the menu bar, over the last columns of the menu line.
@@ -33,7 +35,10 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
   if (start.show_greeting) ShowGreeting();
 }
 
-TWorkspaceApp::~TWorkspaceApp() = default;
+TWorkspaceApp::~TWorkspaceApp() {
+  // The editors' hook must not outlive the boxes it opens on this program.
+  ui::EditorDialog = ui::DefEditorDialog;
+}
 
 std::unique_ptr<ui::TMenuBar> TWorkspaceApp::InitMenuBar() {
   ui::TRect r = GetExtent();

@@ -12,6 +12,7 @@
 #include "ui/controls/dialog.h"
 #include "ui/core/application.h"
 #include "ui/core/window.h"
+#include "ui/editor/edit_window.h"
 
 namespace vx {
 
@@ -59,7 +60,7 @@ class TWorkspaceApp : public ui::TApplication {
 
   TMenuClock* MenuClock = nullptr;
   // The hidden window of the clipboard editor; nullptr when there is none.
-  ui::TWindow* ClipboardWindow = nullptr;
+  ui::TEditWindow* ClipboardWindow = nullptr;
   // The greeting dialog; set only while it runs.
   ui::TDialog* GreetingDialog = nullptr;
 

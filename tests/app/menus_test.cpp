@@ -110,9 +110,9 @@ TEST_F(MenuTest, NextWindowItemHasTheLatinHotLetterC) {
 TEST_F(MenuTest, ScreenRowsShowMenuBarClockAndStatusLine) {
   EXPECT_EQ(Row(0), "  Файл  Редактирование  Поиск  Утилиты  Настройки  Окна                09:05:07 ");
   EXPECT_EQ(Row(24), " F1 Помощь  F2 Сохранить  F3 Открыть  Alt+F3 Закрыть  F8 Меню  F10 Выход        ");
-  std::string background;
-  for (int i = 0; i < 80; ++i) background += "░";
-  for (int y = 1; y <= 23; ++y) EXPECT_EQ(Row(y), background) << "row " << y;
+  // With no desktop file, one untitled edit window fills the desktop.
+  EXPECT_EQ(Row(1), "╔═[■]═════════════════════════════ Новый файл ═════════════════════════════[↕]═╗");
+  EXPECT_EQ(Row(23, 0, 2), "╚═");
 }
 
 TEST_F(MenuTest, AltHotLetterOpensTheMenuInBothLayouts) {
@@ -143,24 +143,27 @@ TEST_F(MenuTest, AltHotLetterOpensTheMenuInBothLayouts) {
   }
 }
 
-TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysTheWindowCommands) {
+TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   std::vector<std::string> box;
   std::uint8_t open_attr = 0, save_attr = 0, save_as_attr = 0, shell_attr = 0;
-  RunSteps(
-      [&] {
-        AltChar(U'ф');
-        Run();
-        return std::uint16_t{0};
-      },
-      {[&] {
-        box = Rows(1, 1, 26, 11);
-        open_attr = AttrAt(4, 3);
-        save_attr = AttrAt(4, 4);
-        save_as_attr = AttrAt(4, 5);
-        shell_attr = AttrAt(4, 8);
-        Key(kbEsc);
-        Key(kbEsc);
-      }});
+  auto look_at_file_menu = [&] {
+    RunSteps(
+        [&] {
+          AltChar(U'ф');
+          Run();
+          return std::uint16_t{0};
+        },
+        {[&] {
+          box = Rows(1, 1, 26, 11);
+          open_attr = AttrAt(4, 3);
+          save_attr = AttrAt(4, 4);
+          save_as_attr = AttrAt(4, 5);
+          shell_attr = AttrAt(4, 8);
+          Key(kbEsc);
+          Key(kbEsc);
+        }});
+  };
+  look_at_file_menu();
   const std::vector<std::string> expected = {
       "┌───────────────────────┐",
       "│ Новый                 │",
@@ -174,8 +177,14 @@ TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysTheWindowCommands) {
       "└───────────────────────┘",
   };
   EXPECT_EQ(box, expected);
-  // No edit window is shown, so Save and Save As are greyed; the others are not.
   const TPalette& palette = app->AppPalette();
+  EXPECT_EQ(save_attr, palette[2]);  // the untitled window is shown
+  // Without a visible edit window Save and Save As are greyed; the others are not.
+  Key(kbAltF3);
+  Run();
+  IdlePass();
+  look_at_file_menu();
+  EXPECT_EQ(box, expected);
   EXPECT_EQ(open_attr, palette[2]);
   EXPECT_EQ(shell_attr, palette[2]);
   EXPECT_EQ(save_attr, palette[3]);
@@ -203,17 +212,34 @@ TEST_F(MenuTest, F8ActivatesTheMenuBar) {
   EXPECT_NE(box.find("Новый"), std::string::npos) << box;
 }
 
-TEST_F(MenuTest, UtilityShortcutsIssueTheirCommandsInBothLayouts) {
-  const std::vector<std::pair<char32_t, std::uint16_t>> cases = {
-      {U'k', cmCalculatorDialog}, {U'л', cmCalculatorDialog}, {U'K', cmCalculatorDialog},
-      {U'Л', cmCalculatorDialog}, {U'l', cmCalendarDialog},   {U'д', cmCalendarDialog},
-      {U'd', cmDictionaryDialog}, {U'в', cmDictionaryDialog}};
-  for (const auto& [ch, command] : cases) {
-    SCOPED_TRACE(static_cast<int>(ch));
+TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
+  const struct {
+    char32_t ch;
+    std::uint16_t command;
+    const char* title;
+  } cases[] = {
+      {U'k', cmCalculatorDialog, "Калькулятор"}, {U'л', cmCalculatorDialog, "Калькулятор"},
+      {U'K', cmCalculatorDialog, "Калькулятор"}, {U'Л', cmCalculatorDialog, "Калькулятор"},
+      {U'l', cmCalendarDialog, "Календарь"},     {U'д', cmCalendarDialog, "Календарь"},
+      {U'd', cmDictionaryDialog, "Словарь английских слов"},
+      {U'в', cmDictionaryDialog, "Словарь английских слов"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
     app->commands.clear();
-    AltChar(ch);
-    Run();
-    EXPECT_EQ(app->commands, std::vector<std::uint16_t>{command});
+    std::string title;
+    RunSteps(
+        [&] {
+          AltChar(c.ch);
+          Run();
+          return std::uint16_t{0};
+        },
+        {[&] {
+          if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = Cp866ToUtf8(dialog->title);
+          Key(kbEsc);
+        }});
+    EXPECT_EQ(app->commands, std::vector<std::uint16_t>{c.command});
+    EXPECT_EQ(title, c.title);
     EXPECT_EQ(app->ModalTop(), app.get());
   }
 }
