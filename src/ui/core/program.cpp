@@ -87,6 +87,12 @@ bool TProgram::RunPending() {
 }
 
 void TProgram::HandleEvent(TEvent& event) {
+  // Views destroyed while this runs are freed only once it has returned.
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+  } guard(dispatch_depth_);
   if (event.what == evKeyDown) {
     const std::uint8_t c = GetAltChar(event.key_down.key_code);
     if (c >= '1' && c <= '9' && desktop_ != nullptr) {

@@ -136,6 +136,7 @@ class TProgram : public TGroup {
   std::vector<std::unique_ptr<TView>> disposed_;
   MouseInput mouse_;
   std::int64_t last_idle_ms_ = 0;
+  int dispatch_depth_ = 0;  // > 0 while an event is being handled
 };
 
 // The one running program (nullptr when none exists).

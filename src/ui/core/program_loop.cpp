@@ -12,7 +12,7 @@ namespace vx::ui {
 void TProgram::GetEvent(TEvent& event) { NextEvent(event, IdleWaitMs()); }
 
 void TProgram::NextEvent(TEvent& event, int wait_ms) {
-  if (modal_top_ == this) FlushDisposed();
+  if (dispatch_depth_ == 0) FlushDisposed();
   AnnounceCommandChanges();
   if (!pending_.empty()) {
     event = pending_.front();

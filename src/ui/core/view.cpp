@@ -84,13 +84,16 @@ void TView::ClearEvent(TEvent& event) const {
   event.message.info_ptr = const_cast<TView*>(this);
 }
 
+// Events come from the program, also for a view that has just left its owner.
 void TView::GetEvent(TEvent& event) {
   if (owner_ != nullptr) owner_->GetEvent(event);
-  else event.what = evNothing;
+  else if (Application != nullptr && Application != this) Application->GetEvent(event);
+  else event = TEvent{};
 }
 
 void TView::PutEvent(const TEvent& event) {
   if (owner_ != nullptr) owner_->PutEvent(event);
+  else if (Application != nullptr && Application != this) Application->PutEvent(event);
 }
 
 bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {

@@ -228,23 +228,37 @@ TEST_F(ProgramTest, TheCursorShowsWhereTheFocusedViewPutsItUnlessCovered) {
 TEST_F(ProgramTest, DestroyedViewsLeaveAtOnceAndAreFreedAfterTheEvent) {
   class Closer : public TWindow {
    public:
-    Closer() : TWindow(TRect(0, 0, 20, 6), "C", wnNoNumber) {}
+    explicit Closer(bool* freed) : TWindow(TRect(0, 0, 20, 6), "C", wnNoNumber), freed_(freed) {}
+    ~Closer() override { *freed_ = true; }
     void HandleEvent(TEvent& event) override {
       TWindow::HandleEvent(event);
       if (event.what == evKeyDown && event.key_down.key_code == kbCtrlW) {
         Destroy(this);
-        seen_after_destroy = Owner() == nullptr;  // this object still lives here
+        left_owner = Owner() == nullptr;
+        TEvent next;
+        KeyEvent(next);  // a nested read: this window must still be alive after it
+        still_alive = !*freed_;
         ClearEvent(event);
       }
     }
-    bool seen_after_destroy = false;
+    bool left_owner = false;
+    bool still_alive = false;
+
+   private:
+    bool* freed_;
   };
-  Closer* c = app->InsertWindow(std::make_unique<Closer>());
+  bool freed = false;
+  Closer* c = app->InsertWindow(std::make_unique<Closer>(&freed));
   Key(kbCtrlW);
-  Run();
+  Key(kbDown);
+  app->RunOneTurn();
+  EXPECT_TRUE(c->left_owner);
+  EXPECT_TRUE(c->still_alive);
+  EXPECT_FALSE(freed);
+  app->RunOneTurn();
+  EXPECT_TRUE(freed) << "freed at the next turn";
   EXPECT_EQ(app->DeskTop()->Current(), nullptr);
   EXPECT_EQ(app->DeskTop()->Children().size(), 1u) << "only the background is left";
-  (void)c;
 }
 
 }  // namespace
