@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog_fixture.h"
+#include "file_dialog_fixture.h"
 #include "ui/controls/history_store.h"
 #include "ui/core/program.h"
 #include "ui/dialogs/file_list.h"
@@ -10,40 +10,6 @@
 
 namespace vx::ui::dialogs_test {
 namespace {
-
-// The dialog is 49 x 19, centred: screen columns 15..63, rows 3..21. Its
-// file list starts at screen (18, 9), the first button at (50, 6).
-constexpr int kLeft = 15;
-constexpr int kTop = 3;
-constexpr TPoint kList{18, 9};
-
-std::string Framed(const std::string& inside) {
-  return "║" + inside + std::string(47 - inside.size(), ' ') + "║";
-}
-
-class FileDialogTest : public DialogTest {
- public:
-  std::uint16_t Open(const std::vector<std::function<void()>>& steps, std::uint16_t options = fdOpenButton,
-                     std::string_view title = "Открыть файл") {
-    return RunSteps([&] { return RunFileDialog("*.*", C(title), C("~И~мя"), options, 100, name); }, steps);
-  }
-  // The list's entries as shown, top to bottom of the first column.
-  Lines ListColumn() const {
-    Lines out;
-    for (int y = kList.y; y < kList.y + 8; ++y) {
-      std::string item = Row(y, kList.x + 1, kList.x + 15);
-      item.erase(item.find_last_not_of(' ') + 1);
-      if (!item.empty()) out.push_back(item);
-    }
-    return out;
-  }
-  std::string Header() const { return Row(kTop + 16, kLeft + 2, kLeft + 48); }
-  std::string Info() const { return Row(kTop + 17, kLeft + 1, kLeft + 48); }
-  std::string NameText() const { return Row(kTop + 3, kLeft + 4, kLeft + 30); }
-  std::string Shown(const std::string& path) const { return path + std::string(46 - path.size(), ' '); }
-
-  ShortString name{"*.*"};
-};
 
 TEST_F(FileDialogTest, OpenDialogLayout) {
   Lines rows;
@@ -249,112 +215,6 @@ TEST_F(FileDialogTest, ALongListMovesAndScrollsByColumns) {
   EXPECT_EQ(names, (std::vector<std::string>{"f107                      ", "f115                      ",
                                              "f119                      "}));
   EXPECT_EQ(first_column, (Lines{"f107", "f108", "f109", "f110", "f111", "f112", "f113", "f114"}));
-}
-
-TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
-  const struct {
-    const char* typed;
-    std::string expected;
-  } cases[] = {
-      {"~/plan.txt", work + "/docs/plan.txt"},
-      {"src/../a.txt", work + "/a.txt"},
-      {"  new file.txt  ", work + "/new file.txt"},
-      {"/tmp/../etc/passwd-not-there", "/etc/passwd-not-there"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    name = "*.*";
-    const auto result = Open({[&] {
-      Text(c.typed);
-      Key(kbEnter);
-    }});
-    EXPECT_EQ(result, cmFileOpen);
-    EXPECT_EQ(std::string(name.view()), c.expected);
-  }
-}
-
-TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
-  const std::string deep = "a-directory-name-that-goes-on-for-a-while";
-  tree.Dir("work/" + deep);
-  const struct {
-    std::string typed;
-    const char* message;
-  } cases[] = {
-      {"nodir/x.txt", "Неверное имя файла."},
-      {deep + "/a-file-name-long-enough-to-pass-79.txt", "Неверное имя файла."},
-      {"/nonexistent/*.*", "Неверный диск или каталог."},
-      {"nodir/", "Неверный диск или каталог."},
-      {"*/x/*.txt", "Неверный диск или каталог."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    bool shown = false;
-    bool titled = false;
-    bool still_open = false;
-    const auto result = Open({
-        [&] {
-          Text(c.typed);
-          Key(kbEnter);
-        },
-        [&] {
-          shown = ScreenHas(c.message);
-          titled = ScreenHas("Ошибка");
-          Key(kbEnter);  // closes the message box
-        },
-        [&] {
-          still_open = ScreenHas("Открыть файл") && !ScreenHas(c.message);
-          Key(kbEsc);
-        },
-    });
-    EXPECT_TRUE(shown);
-    EXPECT_TRUE(titled);
-    EXPECT_TRUE(still_open);
-    EXPECT_EQ(result, cmCancel);
-    EXPECT_EQ(std::string(name.view()), "*.*");
-  }
-}
-
-TEST_F(FileDialogTest, TooManyFilesAreReportedWhenListedAndBeforeTheFirstShow) {
-  auto dialog = std::make_unique<TFileDialog>("*.*", C("Открыть файл"), C("~И~мя"), fdOpenButton, 100);
-  dialog->SetMaxEntries(3);
-  TFileDialog* d = dialog.get();
-  bool warned_first = false;
-  bool warned_again = false;
-  std::size_t listed = 0;
-  const auto result = RunSteps([&] { return app->ExecuteDialog(std::move(dialog), &name); },
-                               {
-                                   [&] {
-                                     warned_first = ScreenHas("Очень много файлов.") && ScreenHas("Предупреждение");
-                                     Key(kbEnter);
-                                   },
-                                   [&] {
-                                     listed = d->FileList()->Entries().size();
-                                     Text("*.*");
-                                     Key(kbEnter);
-                                   },
-                                   [&] {
-                                     warned_again = ScreenHas("Очень много файлов.");
-                                     Key(kbEnter);
-                                   },
-                                   [&] { Key(kbEsc); },
-                               });
-  EXPECT_TRUE(warned_first);
-  EXPECT_EQ(listed, 4u);  // ".." and three more
-  EXPECT_TRUE(warned_again);
-  EXPECT_EQ(result, cmCancel);
-}
-
-TEST_F(FileDialogTest, ClearAndReplaceEndTheDialogWithTheirCommands) {
-  name = "*.*";
-  EXPECT_EQ(Open({[&] { Key(kbAltC); }}, fdOKButton | fdClearButton), cmFileClear);
-  name = "*.*";
-  EXPECT_EQ(Open({[&] {
-                   Text("a.txt");
-                   Key(kbAltR);
-                 }},
-                 fdOKButton | fdReplaceButton),
-            cmFileReplace);
-  EXPECT_EQ(std::string(name.view()), work + "/a.txt");
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// The file dialog's names: expansion, refusals with their messages, the
+// limit on listed entries, and the buttons that end it with other commands.
+
+#include <gtest/gtest.h>
+
+#include "file_dialog_fixture.h"
+#include "ui/core/program.h"
+#include "ui/dialogs/file_dialog.h"
+#include "ui/dialogs/file_list.h"
+
+namespace vx::ui::dialogs_test {
+namespace {
+
+TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
+  const struct {
+    const char* typed;
+    std::string expected;
+  } cases[] = {
+      {"~/plan.txt", work + "/docs/plan.txt"},
+      {"src/../a.txt", work + "/a.txt"},
+      {"  new file.txt  ", work + "/new file.txt"},
+      {"/tmp/../etc/passwd-not-there", "/etc/passwd-not-there"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    name = "*.*";
+    const auto result = Open({[&] {
+      Text(c.typed);
+      Key(kbEnter);
+    }});
+    EXPECT_EQ(result, cmFileOpen);
+    EXPECT_EQ(std::string(name.view()), c.expected);
+  }
+}
+
+TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
+  const std::string deep = "a-directory-name-that-goes-on-for-a-while";
+  tree.Dir("work/" + deep);
+  const struct {
+    std::string typed;
+    const char* message;
+  } cases[] = {
+      {"nodir/x.txt", "Неверное имя файла."},
+      {deep + "/a-file-name-long-enough-to-pass-79.txt", "Неверное имя файла."},
+      {"/nonexistent/*.*", "Неверный диск или каталог."},
+      {"nodir/", "Неверный диск или каталог."},
+      {"*/x/*.txt", "Неверный диск или каталог."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    bool shown = false;
+    bool titled = false;
+    bool still_open = false;
+    const auto result = Open({
+        [&] {
+          Text(c.typed);
+          Key(kbEnter);
+        },
+        [&] {
+          shown = ScreenHas(c.message);
+          titled = ScreenHas("Ошибка");
+          Key(kbEnter);  // closes the message box
+        },
+        [&] {
+          still_open = ScreenHas("Открыть файл") && !ScreenHas(c.message);
+          Key(kbEsc);
+        },
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(result, cmCancel);
+    EXPECT_EQ(std::string(name.view()), "*.*");
+  }
+}
+
+TEST_F(FileDialogTest, TooManyFilesAreReportedWhenListedAndBeforeTheFirstShow) {
+  auto dialog = std::make_unique<TFileDialog>("*.*", C("Открыть файл"), C("~И~мя"), fdOpenButton, 100);
+  dialog->SetMaxEntries(3);
+  TFileDialog* d = dialog.get();
+  bool warned_first = false;
+  bool warned_again = false;
+  std::size_t listed = 0;
+  const auto result = RunSteps([&] { return app->ExecuteDialog(std::move(dialog), &name); },
+                               {
+                                   [&] {
+                                     warned_first = ScreenHas("Очень много файлов.") && ScreenHas("Предупреждение");
+                                     Key(kbEnter);
+                                   },
+                                   [&] {
+                                     listed = d->FileList()->Entries().size();
+                                     Text("*.*");
+                                     Key(kbEnter);
+                                   },
+                                   [&] {
+                                     warned_again = ScreenHas("Очень много файлов.");
+                                     Key(kbEnter);
+                                   },
+                                   [&] { Key(kbEsc); },
+                               });
+  EXPECT_TRUE(warned_first);
+  EXPECT_EQ(listed, 4u);  // ".." and three more
+  EXPECT_TRUE(warned_again);
+  EXPECT_EQ(result, cmCancel);
+}
+
+TEST_F(FileDialogTest, ClearAndReplaceEndTheDialogWithTheirCommands) {
+  name = "*.*";
+  EXPECT_EQ(Open({[&] { Key(kbAltC); }}, fdOKButton | fdClearButton), cmFileClear);
+  name = "*.*";
+  EXPECT_EQ(Open({[&] {
+                   Text("a.txt");
+                   Key(kbAltR);
+                 }},
+                 fdOKButton | fdReplaceButton),
+            cmFileReplace);
+  EXPECT_EQ(std::string(name.view()), work + "/a.txt");
+}
+
+}  // namespace
+}  // namespace vx::ui::dialogs_test
