@@ -1,0 +1,150 @@
+// Edit windows, the clipboard window and the commands that follow them.
+
+#include <fstream>
+
+#include "app/app_commands.h"
+#include "harness.h"
+#include "text/cp866.h"
+#include "ui/controls/dialog.h"
+#include "ui/core/desktop.h"
+#include "ui/editor/edit_window.h"
+
+namespace vx::app_test {
+namespace {
+
+using namespace ui;
+
+class WindowsTest : public WorkspaceTest {
+ protected:
+  void SetUp() override {
+    WorkspaceTest::SetUp();
+    Make();
+  }
+  // Every command of `set` enabled (true) or every one disabled (false).
+  static void ExpectAll(const TCommandSet& set, bool enabled) {
+    for (int c = 0; c < TCommandSet::kSize; ++c) {
+      if (set.Has(static_cast<std::uint16_t>(c))) {
+        EXPECT_EQ(TView::CommandEnabled(static_cast<std::uint16_t>(c)), enabled) << "command " << c;
+      }
+    }
+  }
+  int VisibleEditWindows() const {
+    int n = 0;
+    for (TView* v : app->DeskTop()->Children())
+      if (dynamic_cast<TEditWindow*>(v) != nullptr && v->GetState(sfVisible)) ++n;
+    return n;
+  }
+};
+
+TEST_F(WindowsTest, StartsWithOneUntitledWindowAndTheHiddenClipboard) {
+  EXPECT_EQ(VisibleEditWindows(), 1);
+  auto* front = dynamic_cast<TEditWindow*>(app->DeskTop()->Current());
+  ASSERT_NE(front, nullptr);
+  EXPECT_EQ(front->GetBounds(), TRect(0, 0, 80, 23));
+  EXPECT_TRUE(front->editor->FileName().empty());
+  ASSERT_NE(app->ClipboardWindow, nullptr);
+  EXPECT_FALSE(app->ClipboardWindow->GetState(sfVisible));
+  EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
+  EXPECT_FALSE(Clipboard->CanUndo());
+  EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+  ExpectAll(WindowCommands(), true);
+  ExpectAll(EditingCommands(), false);  // nothing to cut, copy, paste or undo yet
+  EXPECT_TRUE(TView::CommandEnabled(cmNew));
+}
+
+TEST_F(WindowsTest, WindowSetFollowsTheVisibleEditWindows) {
+  Key(kbAltF3);  // close the untitled window: only the hidden clipboard is left
+  Run();
+  IdlePass();
+  EXPECT_EQ(VisibleEditWindows(), 0);
+  ExpectAll(WindowCommands(), false);
+  for (std::uint16_t c : {std::uint16_t{cmNew}, std::uint16_t{cmOpen}, std::uint16_t{cmChangeDir},
+                          std::uint16_t{cmRunShell}, std::uint16_t{cmQuit}, std::uint16_t{cmCalculatorDialog}})
+    EXPECT_TRUE(TView::CommandEnabled(c)) << c;
+
+  // A dialog on the desktop is no edit window.
+  TDialog* dialog = app->DeskTop()->Insert(std::make_unique<TDialog>(TRect(5, 5, 30, 12), "D"));
+  IdlePass();
+  ExpectAll(WindowCommands(), false);
+  TView::Destroy(dialog);
+  Run();
+
+  // "Новый" opens an untitled window; the next idle pass enables the set.
+  AltChar(U'ф');
+  term->PushText("н");
+  Run();
+  EXPECT_EQ(VisibleEditWindows(), 1);
+  IdlePass();
+  ExpectAll(WindowCommands(), true);
+}
+
+TEST_F(WindowsTest, ClipboardComesToTheFrontAndClosingOnlyHidesIt) {
+  app->commands.clear();
+  AltChar(U'h');        // Alt+Р: "Редактирование"
+  term->PushText("б");                                 // "~Б~уфер обмена"
+  Run();
+  EXPECT_EQ(app->commands, std::vector<std::uint16_t>{cmShowClipboard});
+  ASSERT_NE(app->ClipboardWindow, nullptr);
+  EXPECT_TRUE(app->ClipboardWindow->GetState(sfVisible));
+  EXPECT_EQ(app->DeskTop()->Current(), app->ClipboardWindow);
+  EXPECT_EQ(app->DeskTop()->Front(), app->ClipboardWindow);
+  EXPECT_TRUE(app->ClipboardWindow->editor->GetState(sfFocused));
+  EXPECT_NE(Row(1).find("Буфер обмена"), std::string::npos);
+
+  Key(kbAltF3);
+  Run();
+  EXPECT_FALSE(app->ClipboardWindow->GetState(sfVisible));
+  EXPECT_EQ(app->ClipboardWindow->Owner(), app->DeskTop());  // hidden, not destroyed
+  EXPECT_EQ(VisibleEditWindows(), 1);
+}
+
+TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
+  app->PutEvent(TEvent::Command(cmShowClipboard));
+  Run();
+  // Close the untitled window behind the clipboard.
+  TView* untitled = app->DeskTop()->FirstThat([&](TView* v) {
+    return dynamic_cast<TEditWindow*>(v) != nullptr && v != app->ClipboardWindow;
+  });
+  ASSERT_NE(untitled, nullptr);
+  static_cast<TWindow*>(untitled)->Close();
+  Run();
+  IdlePass();
+  EXPECT_EQ(VisibleEditWindows(), 1);
+  ExpectAll(WindowCommands(), true);
+}
+
+TEST_F(WindowsTest, OpenEditWindowCutsTheNameAndUsesTheFixedRectangle) {
+  const std::string name79(79, 'n');
+  std::ofstream(name79) << "text\n";
+  Make(100, 30);
+  TWindow* w = app->OpenEditWindow(name79 + std::string(21, 'x'));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->GetBounds(), TRect(0, 0, 80, 23));  // also on a larger screen
+  const std::string& opened = static_cast<TEditWindow*>(w)->editor->FileName();
+  ASSERT_GE(opened.size(), 80u);
+  EXPECT_EQ(opened.substr(opened.size() - 80), "/" + name79);
+}
+
+TEST_F(WindowsTest, UnreadableFileIsReportedAndOpensNoWindow) {
+  const std::size_t before = app->DeskTop()->Children().size();
+  std::vector<std::string> box;
+  TWindow* w = nullptr;
+  RunSteps(
+      [&] {
+        w = app->OpenEditWindow("missing.txt");
+        return std::uint16_t{0};
+      },
+      {[&] {
+        box = Rows(0, 1, 80, 24);
+        Key(kbEnter);
+      }});
+  EXPECT_EQ(w, nullptr);
+  EXPECT_EQ(app->DeskTop()->Children().size(), before);
+  std::string all;
+  for (const auto& r : box) all += r;
+  EXPECT_NE(all.find("Ошибка чтения файла"), std::string::npos);
+  EXPECT_NE(all.find("missing.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::app_test
