@@ -1,0 +1,119 @@
+// The "Вызов DOS" command: which interpreter runs, how it is started and
+// that the screen is given back and taken again around it.
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_commands.h"
+#include "app/dos_shell.h"
+#include "harness.h"
+
+namespace vx::app_test {
+namespace {
+
+using namespace ui;
+namespace fs = std::filesystem;
+
+TEST(ShellProgram, ComspecThenShellThenBinSh) {
+  EXPECT_EQ(ShellProgram("/usr/bin/zsh", "/bin/bash"), "/usr/bin/zsh");
+  EXPECT_EQ(ShellProgram(nullptr, "/bin/bash"), "/bin/bash");
+  EXPECT_EQ(ShellProgram("", "/bin/bash"), "/bin/bash");
+  EXPECT_EQ(ShellProgram(nullptr, nullptr), "/bin/sh");
+  EXPECT_EQ(ShellProgram("", ""), "/bin/sh");
+}
+
+// Sets an environment variable for the test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class ShellTest : public WorkspaceTest {
+ protected:
+  // An executable script in the test directory; returns its full path.
+  std::string Script(const std::string& name, const std::string& body) {
+    const fs::path path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    return path.string();
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(ShellTest, ChildRunsWithInterruptAndQuitAtTheirDefaults) {
+  // As while the terminal is lent out: this process ignores both signals.
+  struct sigaction ignore {}, old_int {}, old_quit {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGINT, &ignore, &old_int);
+  sigaction(SIGQUIT, &ignore, &old_quit);
+  const std::string script = Script("probe", "grep SigIgn /proc/$$/status > ignored; echo $# > args");
+  const bool started = RunProgramAndWait(script);
+  sigaction(SIGINT, &old_int, nullptr);
+  sigaction(SIGQUIT, &old_quit, nullptr);
+
+  ASSERT_TRUE(started);
+  // The child has ended before RunProgramAndWait returns: its files are there.
+  const std::string line = ReadFile(dir / "ignored");
+  ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+  const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGINT - 1)), 0u);
+  EXPECT_EQ(mask & (1ull << (SIGQUIT - 1)), 0u);
+  EXPECT_EQ(ReadFile(dir / "args"), "0\n");  // an empty command line
+}
+
+TEST_F(ShellTest, ProgramThatCannotStartReturnsAtOnce) {
+  EXPECT_FALSE(RunProgramAndWait((dir / "no-such-shell").string()));
+  const std::string not_executable = (dir / "plain").string();
+  std::ofstream(not_executable) << "text\n";
+  EXPECT_FALSE(RunProgramAndWait(not_executable));
+}
+
+TEST_F(ShellTest, CommandSuspendsRunsComspecAndRedraws) {
+  Make();
+  const ScopedEnv comspec("COMSPEC", Script("shell", "echo ran > ran"));
+  const int presents = term->PresentCount();
+  app->PutEvent(TEvent::Command(cmRunShell));
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(ReadFile(dir / "ran"), "ran\n");
+  EXPECT_EQ(term->SuspendCount(), 1);
+  EXPECT_FALSE(term->Suspended());
+  // The whole screen was presented again after the shell.
+  EXPECT_GT(term->PresentCount(), presents);
+  EXPECT_EQ(term->LastChangedCells(), 80 * 25);
+  EXPECT_NE(Row(0).find("Файл"), std::string::npos);
+  EXPECT_NE(Row(24).find("F10"), std::string::npos);
+}
+
+TEST_F(ShellTest, FailedStartStillGivesTheScreenBack) {
+  Make();
+  const ScopedEnv comspec("COMSPEC", (dir / "no-such-shell").string());
+  app->PutEvent(TEvent::Command(cmRunShell));
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(term->SuspendCount(), 1);
+  EXPECT_FALSE(term->Suspended());
+  EXPECT_NE(Row(0).find("Файл"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::app_test
