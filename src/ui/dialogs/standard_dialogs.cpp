@@ -24,7 +24,11 @@ std::uint16_t RunChDirDialog(std::uint16_t options, std::uint8_t history_id) {
 
 std::uint16_t RunColorDialog() {
   if (Application == nullptr) return cmCancel;
-  TPalette& palette = Application->AppPalette();
+  return RunColorDialog(Application->AppPalette());
+}
+
+std::uint16_t RunColorDialog(TPalette& palette) {
+  if (Application == nullptr) return cmCancel;
   const std::uint16_t result =
       Application->ExecuteDialog(std::make_unique<TColorDialog>(TPalette{}, StandardColorGroups()), &palette);
   if (result != cmCancel) Application->Redraw();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "text/short_string.h"
+#include "ui/core/palette.h"
 #include "ui/dialogs/dialog_commands.h"
 
 namespace vx::ui {
@@ -23,8 +24,10 @@ std::uint16_t RunFileDialog(std::string_view wildcard, std::string_view title, s
 std::uint16_t RunChDirDialog(std::uint16_t options, std::uint8_t history_id);
 
 // A TColorDialog with the program's four groups (StandardColorGroups) on
-// the application palette. Confirmed, the palette holds the new colours, the
-// choice is recorded in ColorIndexes, and the whole program is drawn again.
+// `palette`. Confirmed, the palette holds the new colours, the choice is
+// recorded in ColorIndexes, and the whole program is drawn again.
+std::uint16_t RunColorDialog(TPalette& palette);
+// The same on the application palette.
 std::uint16_t RunColorDialog();
 
 }  // namespace vx::ui

@@ -133,7 +133,7 @@ TEST_F(ColorDialogTest, KeysChooseAnItemAndItsColoursAndConfirmingKeepsThem) {
 
 TEST_F(ColorDialogTest, MouseEditsTheDesktopColourAndTheWholeScreenFollows) {
   int sample = 0;
-  const auto result = Open({
+  const auto result = RunSteps([&] { return RunColorDialog(); }, {
       [&] {
         Click(kFore.x + 7, kFore.y + 3);  // colour 14
         Click(kBack.x + 6, kBack.y + 1);  // colour 6
