@@ -167,7 +167,7 @@ void TEditor::HandleEvent(TEvent& event) {
 void TEditor::UpdateLimits() {
   limit_.y = static_cast<int>(std::min<std::size_t>(doc_.text().lineCount(), 0x7FFFFFFF));
   const int column = CursorLocation().x;
-  limit_.x = std::max({kMinScrollColumns, column + 1, delta_.x + size.x});
+  limit_.x = std::max({kMinScrollColumns, column + 1 + size.x / 4, delta_.x + size.x});
 }
 
 void TEditor::ScrollTo(int x, int y) {
@@ -188,8 +188,11 @@ void TEditor::TrackCursor(bool center) {
   } else {
     if (loc.y < delta_.y) delta_.y = loc.y;
     if (loc.y >= delta_.y + size.y) delta_.y = loc.y - size.y + 1;
-    if (loc.x < delta_.x) delta_.x = loc.x;
-    if (loc.x >= delta_.x + size.x) delta_.x = loc.x - size.x + 1;
+    // Sideways the view jumps a quarter of its width past the edge, so that
+    // typing on at the edge does not shift the whole view at every key.
+    const int margin = size.x / 4;
+    if (loc.x < delta_.x) delta_.x = loc.x - margin;
+    if (loc.x >= delta_.x + size.x) delta_.x = loc.x - size.x + 1 + margin;
   }
   delta_.x = std::clamp(delta_.x, 0, std::max(0, limit_.x - size.x));
   delta_.y = std::clamp(delta_.y, 0, std::max(0, limit_.y - size.y));

@@ -12,7 +12,10 @@ constexpr std::uint8_t kSingleLine = 0xC4;  // ─ while the window is dragged
 }  // namespace
 
 std::string IndicatorText(TPoint location) {
-  return " " + std::to_string(location.y + 1) + ":" + std::to_string(location.x + 1) + " ";
+  std::string text(1, ' ');
+  text.append(std::to_string(location.y + 1)).append(1, ':');
+  text.append(std::to_string(location.x + 1)).append(1, ' ');
+  return text;
 }
 
 TIndicator::TIndicator(const TRect& bounds) : TView(bounds) {

@@ -82,11 +82,19 @@ TEST_F(EditorDrawTest, LongLinesScrollSideways) {
   std::string line;
   for (int i = 0; i < 60; ++i) line += static_cast<char>('0' + i % 10);
   Open(line + "|\nshort");
-  // The cursor after column 60 is the last column shown.
-  EXPECT_EQ(ed()->Delta().x, 23);
-  EXPECT_EQ(Line(0), line.substr(23) + " ");
+  // The cursor after column 60 went past the right edge: the view jumps a
+  // quarter of its width (9 columns) further than needed.
+  EXPECT_EQ(ed()->Delta().x, 23 + 9);
+  EXPECT_EQ(Line(0), line.substr(32) + std::string(10, ' '));
   EXPECT_EQ(Line(1), std::string(38, ' '));
-  EXPECT_EQ(term->Cursor().x, 38);
+  EXPECT_EQ(term->Cursor().x, 1 + 60 - 32);
+  // Typing on stays inside the view without scrolling.
+  Type("abcdefghi");
+  Run();
+  EXPECT_EQ(ed()->Delta().x, 32);
+  Type("j");
+  Run();
+  EXPECT_EQ(ed()->Delta().x, 32 + 10);
   Key(kbHome);
   Run();
   EXPECT_EQ(ed()->Delta().x, 0);
