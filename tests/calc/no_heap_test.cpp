@@ -15,6 +15,12 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+// The replacement operators below pair malloc with free on purpose; GCC cannot
+// see that through the inlined standard operators and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
