@@ -30,7 +30,8 @@ for target in build/fuzz/fuzz/*_fuzz; do
   seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
   echo "-- $name"
-  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+  mkdir -p build/fuzz/artifacts
+  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/artifacts/ \
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
 done
 echo "== all tests passed =="
