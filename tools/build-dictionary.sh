@@ -28,7 +28,10 @@ fi
 
 cmake --build "$build" --target varnelix-mkdict >/dev/null
 mkdir -p "$(dirname "$output")"
-if [ -f "$output" ] && [ "$output" -nt "$index" ] && [ "$output" -nt "$data" ] && [ "$output" -nt "$mkdict" ]; then
+# The file is up to date when it is newer than its sources and was built from these.
+stamp=$output.source
+if [ -f "$output" ] && [ "$output" -nt "$index" ] && [ "$output" -nt "$data" ] && [ "$output" -nt "$mkdict" ] &&
+   [ "$(cat "$stamp" 2>/dev/null)" = "$index $data" ]; then
   exit 0
 fi
 log=$(mktemp)
@@ -38,5 +41,6 @@ if ! "$mkdict" "$index" "$data" "$output" >"$log" 2>&1; then
   echo "build-dictionary: varnelix-mkdict failed" >&2
   exit 1
 fi
+echo "$index $data" >"$stamp"
 echo "build-dictionary: $output from $(basename "$index" .index):" \
      "$(grep -o 'keys written: *[0-9]*' "$log" | grep -o '[0-9]*$') words"
