@@ -99,14 +99,21 @@ std::string Render(const std::vector<PartGroup>& groups) {
   return line;
 }
 
-// The longest head of the piece that ends before ", " or " " and fits.
+// The longest head of the piece that ends before ", " or " " and fits, and
+// leaves no remark in parentheses open.
 std::string CutToFit(const std::string& piece, std::size_t room) {
   if (piece.size() <= room) return piece;
-  const std::string_view head = std::string_view(piece).substr(0, room + 1);
+  std::string_view head = std::string_view(piece).substr(0, room + 1);
   std::size_t cut = head.rfind(", ");
   if (cut == std::string_view::npos || cut == 0) cut = head.rfind(' ');
   if (cut == std::string_view::npos || cut == 0) return {};
-  return std::string(head.substr(0, cut));
+  head = head.substr(0, cut);
+  const auto count = [&](char c) { return std::count(head.begin(), head.end(), c); };
+  if (count('(') > count(')')) {
+    head = head.substr(0, head.rfind('('));
+    while (!head.empty() && (head.back() == ' ' || head.back() == ',')) head.remove_suffix(1);
+  }
+  return std::string(head);
 }
 
 // Takes one more piece of meaning m if the line still fits; a group's very

@@ -126,6 +126,9 @@ TEST(CondenseArticles, CutsAnOverlongFirstPieceAfterAWord) {
   EXPECT_NE(line.back(), ',');
   EXPECT_NE(line.back(), ' ');
   EXPECT_EQ(line.rfind("слово0, слово1", 0), 0u);
+
+  const std::string remark = Condense({"remark\n   _n. начало (а это очень длинное пояснение в скобках)\n"}, 30);
+  EXPECT_EQ(remark, "начало") << "a cut never leaves a parenthesis open";
 }
 
 TEST(LenientCp866, GivesStandInsAndMarksWhatHasNoForm) {
