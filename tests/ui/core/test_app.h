@@ -90,6 +90,25 @@ class TestApp : public TApplication {
       hook();
     }
   }
+  // A test whose input ran out inside a nested loop (a minute of fake time
+  // without input) fails instead of hanging.
+  void GetEvent(TEvent& event) override {
+    TApplication::GetEvent(event);
+    auto& term = dynamic_cast<HeadlessBackend&>(GetBackend());
+    if (term.PendingInput() != last_pending_ || on_idle) {
+      last_pending_ = term.PendingInput();
+      last_input_ms_ = term.NowMs();
+    } else if (term.NowMs() - last_input_ms_ > 60000) {
+      last_input_ms_ = term.NowMs();
+      Unstick(term);
+    }
+  }
+  void Unstick(HeadlessBackend& term) {
+    ADD_FAILURE() << "input ran out inside a nested loop";
+    term.PushMouse(TerminalEvent::Kind::kMouseUp, 0, 0, kMouseLeft | kMouseRight | kMouseMiddle);
+    term.PushKey(kbEsc);
+    if (TopView() != this) TopView()->EndModal(cmCancel);
+  }
 
   std::vector<std::uint16_t> commands;  // commands that reached the application
   int idle_count = 0;
@@ -97,6 +116,8 @@ class TestApp : public TApplication {
 
  private:
   StatusLineFactory status_factory_;
+  std::size_t last_pending_ = 0;
+  std::int64_t last_input_ms_ = 0;
 };
 
 class AppTest : public ::testing::Test {
