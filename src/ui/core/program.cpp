@@ -41,6 +41,22 @@ void TProgram::InitViews() {
   if (auto m = InitMenuBar()) menu_bar_ = Insert(std::move(m));
 }
 
+TDeskTop* TProgram::SetDeskTop(std::unique_ptr<TDeskTop> desktop) {
+  if (desktop_ != nullptr) {
+    TView* old = desktop_;
+    desktop_ = nullptr;
+    Destroy(old);
+  }
+  if (desktop == nullptr) return nullptr;
+  TRect r = GetExtent();
+  r.a.y += 1;
+  r.b.y -= 1;
+  desktop->ChangeBounds(r);
+  desktop_ = desktop.get();
+  InsertBefore(desktop.release(), Children().empty() ? nullptr : Children().front());
+  return desktop_;
+}
+
 std::unique_ptr<TDeskTop> TProgram::InitDeskTop() {
   TRect r = GetExtent();
   r.a.y += 1;

@@ -37,6 +37,9 @@ class TProgram : public TGroup {
   virtual std::unique_ptr<TMenuBar> InitMenuBar();      // row 0
 
   TDeskTop* DeskTop() const { return desktop_; }
+  // Puts `desktop` in place of the current one (which is destroyed with its
+  // windows), behind every other view, between the menu bar and the status line.
+  TDeskTop* SetDeskTop(std::unique_ptr<TDeskTop> desktop);
   TStatusLine* StatusLine() const { return status_line_; }
   TMenuBar* MenuBar() const { return menu_bar_; }
   Backend& GetBackend() const { return *backend_; }

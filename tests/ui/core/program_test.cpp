@@ -194,6 +194,31 @@ TEST_F(ProgramTest, QuitEndsTheLoopAndValidCanRefuse) {
   EXPECT_FALSE(Run());
 }
 
+TEST_F(ProgramTest, ANewDesktopReplacesTheOldOneBehindTheBars) {
+  AddWindow(TRect(0, 0, 20, 6), "Old");
+  auto desk = std::make_unique<TDeskTop>(TRect(0, 0, 80, 23));
+  desk->Insert(std::make_unique<TWindow>(TRect(30, 2, 50, 8), "New", wnNoNumber));
+  TDeskTop* d = app->SetDeskTop(std::move(desk));
+  Run();
+  EXPECT_EQ(app->DeskTop(), d);
+  EXPECT_EQ(d->GetBounds(), TRect(0, 1, 80, 24));
+  EXPECT_EQ(app->Children().front(), d);
+  EXPECT_EQ(app->Current(), d);
+  EXPECT_EQ(Row(1, 0, 4), "░░░░") << "the old window went with the old desktop";
+  EXPECT_NE(Row(3).find("New"), std::string::npos);
+  EXPECT_EQ(Row(0, 0, 6), "  Файл");
+}
+
+TEST_F(ProgramTest, SuspendHandsTheTerminalBackAndResumeRedrawsEverything) {
+  AddWindow(TRect(0, 0, 20, 6), "W");
+  app->Suspend();
+  EXPECT_TRUE(term->Suspended());
+  app->Resume();
+  EXPECT_FALSE(term->Suspended());
+  EXPECT_EQ(term->SuspendCount(), 1);
+  EXPECT_NE(Row(1).find("W"), std::string::npos);
+}
+
 // A focused view with a visible cursor.
 class Caret : public TView {
  public:

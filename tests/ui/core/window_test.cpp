@@ -103,6 +103,25 @@ TEST_F(WindowTest, TheZoomIconAndDoubleClickToggleFullSize) {
   EXPECT_EQ(w->GetBounds(), TRect(10, 5, 40, 15));
 }
 
+TEST_F(WindowTest, DoubleClickSpeedAndButtonSwapAreTheFrameworksSettings) {
+  TWindow* w = AddWindow(TRect(10, 5, 40, 15));
+  const std::uint16_t saved_delay = DoubleDelay;
+  DoubleDelay = 0;  // no press is ever a double-click
+  Click(20, 6);
+  Click(20, 6);
+  Run();
+  EXPECT_FALSE(w->IsZoomed());
+  DoubleDelay = saved_delay;
+
+  MouseReverse = true;  // the right button now drags the title bar
+  Press(24, 6, kMouseRight);
+  Drag(25, 6, kMouseRight);
+  Release(25, 6, kMouseRight);
+  Run();
+  MouseReverse = false;
+  EXPECT_EQ(w->origin.x, 11);
+}
+
 TEST_F(WindowTest, TheCloseIconClosesOnlyWhenReleasedOnIt) {
   AddWindow(TRect(10, 5, 40, 15));
   Press(13, 6);
