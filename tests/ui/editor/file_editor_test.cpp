@@ -291,7 +291,6 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
     EXPECT_EQ(result, c.buttons == kOk ? cmOK : cmYes);  // the first button
     ASSERT_EQ(box.size(), 9u);
     EXPECT_NE(box[0].find(std::string(" ") + c.title + " "), std::string::npos) << box[0];
-    EXPECT_EQ(box[2].substr(0, box[2].find("  ", 3) + 1).size(), box[2].find("  ", 3) + 1);
     EXPECT_NE(box[2].find(std::string("║  ") + c.message), std::string::npos) << box[2];
     EXPECT_EQ(box[6], c.buttons);
   }
