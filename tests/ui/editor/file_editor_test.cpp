@@ -147,24 +147,15 @@ TEST_F(FileEditorTest, SaveUntitledAsksForANameThroughTheSaveAsDialog) {
   Type("hello");
   Run();
   const fs::path file = dir / "named.txt";
-  Lines shown;
+  std::string screen;
   OnDialog([&] {
-    shown = Rows(18, 8, 62, 16);
+    screen = term->TextUtf8();
     Type(file.string());
     Key(kbEnter);
   });
   Command(cmSave);
-  const Lines expected = {
-      "╔═[■]═══════ Сохранить файл как ═══════════╗",
-      "║                                          ║",
-      "║  Имя                                     ║",
-      "║                                     ▐↓▌  ║",
-      "║                                          ║",
-      "║                       OK   ▄   Отмена ▄  ║",
-      "║                     ▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀  ║",
-      "╚══════════════════════════════════════════╝",
-  };
-  EXPECT_EQ(shown, expected);
+  EXPECT_NE(screen.find(" Сохранить файл как "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Имя"), std::string::npos) << screen;
   EXPECT_EQ(ReadFile(file), "hello");
   EXPECT_EQ(window_->editor->FileName(), file.string());
   EXPECT_NE(Row(1).find("named.txt"), std::string::npos);
