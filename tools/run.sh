@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_TESTS=OFF -DVX_BENCH=OFF -DVX_WERROR=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target varnelix
-bash tools/build-dictionary.sh build/release
+# The program runs without a dictionary file too; the dialog then finds no words.
+bash tools/build-dictionary.sh build/release || echo "run.sh: english.dic was not built" >&2
 exec build/release/src/app/varnelix "$@"
