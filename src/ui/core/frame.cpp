@@ -51,8 +51,11 @@ void TFrame::Draw() {
     WriteBuf((size.x - len) / 2, 0, len, 1, b);
   }
   if (active && !dragging) DrawIcons(*w, MapColor(5));
-  else if (w->number != wnNoNumber && w->number < 10) WriteChar(size.x - 4, 0, static_cast<std::uint8_t>('0' + w->number), 2, 1);
+  if (w->number != wnNoNumber && w->number < 10)
+    WriteChar(NumberX(*w), 0, static_cast<std::uint8_t>('0' + w->number), active ? 4 : 2, 1);
 }
+
+int TFrame::NumberX(const TWindow& w) const { return (w.flags & wfZoom) ? ZoomIconX() - 2 : size.x - 3; }
 
 void TFrame::DrawBorder(bool double_line, std::uint8_t attr) {
   const LineSet& l = double_line ? kDouble : kSingle;
@@ -78,15 +81,11 @@ void TFrame::DrawIcons(const TWindow& w, std::uint8_t attr) {
     b.PutChar(1, kCloseMark);
     WriteBuf(kCloseIconX, 0, 3, 1, b);
   }
-  int number_x = size.x - 3;
   if (w.flags & wfZoom) {
     b.MoveStr(0, "[ ]", attr);
     b.PutChar(1, w.IsZoomed() ? kUnzoomMark : kZoomMark);
     WriteBuf(ZoomIconX(), 0, 3, 1, b);
-    number_x = ZoomIconX() - 2;
   }
-  if (w.number != wnNoNumber && w.number < 10)
-    WriteChar(number_x, 0, static_cast<std::uint8_t>('0' + w.number), 4, 1);
   if (w.flags & wfGrow) {
     b.MoveChar(0, kSingle.h, attr, 1);
     b.MoveChar(1, kSingle.br, attr, 1);

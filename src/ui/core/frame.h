@@ -22,6 +22,7 @@ class TFrame : public TView {
 
  private:
   TWindow* Window() const;
+  int NumberX(const TWindow& w) const;
   void DrawBorder(bool double_line, std::uint8_t frame_attr);
   void DrawIcons(const TWindow& w, std::uint8_t icon_attr);
   // Follows the mouse until release; true when it is released on the icon at x.

@@ -80,7 +80,8 @@ void TGroup::SetCurrent(TView* view, SelectMode mode) {
 }
 
 void TGroup::ChildShown(TView* view) {
-  if (CanSelect(view) && ((view->options & ofTopSelect) || current_ == nullptr || !CanSelect(current_)))
+  const bool window_in_front = (view->options & ofTopSelect) && view == Front();
+  if (CanSelect(view) && (window_in_front || current_ == nullptr || !CanSelect(current_)))
     SetCurrent(view, SelectMode::kNormal);
 }
 
@@ -102,32 +103,25 @@ void TGroup::ResetCurrent(TView* leaving) {
   SetCurrent(next, SelectMode::kNormal);
 }
 
-void TGroup::SelectNext(bool backwards) {
+TView* TGroup::FindNext(bool backwards) const {
   const std::size_t n = children_.size();
-  if (n == 0) return;
+  if (n == 0) return nullptr;
   auto it = std::find(children_.begin(), children_.end(), current_);
   std::size_t i = it == children_.end() ? (backwards ? 0 : n - 1) : static_cast<std::size_t>(it - children_.begin());
   for (std::size_t k = 0; k < n; ++k) {
     i = backwards ? (i + n - 1) % n : (i + 1) % n;
-    TView* v = children_[i];
-    if (v != current_ && CanSelect(v)) {
-      v->Select();
-      return;
-    }
+    if (children_[i] != current_ && CanSelect(children_[i])) return children_[i];
   }
+  return nullptr;
+}
+
+void TGroup::SelectNext(bool backwards) {
+  if (TView* v = FindNext(backwards)) v->Select();
 }
 
 bool TGroup::FocusNext(bool backwards) {
-  const std::size_t n = children_.size();
-  if (n == 0) return true;
-  auto it = std::find(children_.begin(), children_.end(), current_);
-  std::size_t i = it == children_.end() ? (backwards ? 0 : n - 1) : static_cast<std::size_t>(it - children_.begin());
-  for (std::size_t k = 0; k < n; ++k) {
-    i = backwards ? (i + n - 1) % n : (i + 1) % n;
-    TView* v = children_[i];
-    if (v != current_ && CanSelect(v)) return v->Focus();
-  }
-  return true;
+  TView* v = FindNext(backwards);
+  return v == nullptr || v->Focus();
 }
 
 void TGroup::SelectTopmost() { SetCurrent(FirstThat(CanSelect), SelectMode::kNormal); }

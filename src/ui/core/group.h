@@ -94,6 +94,8 @@ class TGroup : public TView {
 
  private:
   friend class TView;
+  // The next visible, enabled, selectable child after the current one.
+  TView* FindNext(bool backwards) const;
   void DispatchTo(TView* view, TEvent& event);
   void Reorder(TView* view, TView* target);
   void DrawShadow(const TView* child);

@@ -52,6 +52,23 @@ TEST_F(DrawTest, WindowsCoverWhatLiesBehindThemAndSelectingBringsToFront) {
   (void)front;
 }
 
+TEST_F(DrawTest, FramesShowTitleIconsNumberAndResizeCornerByStateAndFlags) {
+  TWindow* w = AddWindow(TRect(0, 0, 24, 4), "Note", 3);
+  const std::vector<std::string> active = {Row(1, 0, 24), Row(2, 0, 24), Row(4, 0, 24)};
+  EXPECT_EQ(active, (std::vector<std::string>{"╔═[■]════ Note ══3═[↑]═╗",
+                                              "║                      ║",
+                                              "╚═════════════════════─┘"}));
+  AddWindow(TRect(40, 0, 64, 4), "Other");
+  EXPECT_EQ(Row(1, 0, 24), "┌──────── Note ──3─────┐");
+  EXPECT_EQ(Row(4, 0, 24), "└──────────────────────┘");
+  w->Select();
+  w->flags = wfMove | wfClose;  // as a dialog: no zoom icon, no resize corner
+  w->DrawView();
+  Run();
+  EXPECT_EQ(Row(1, 0, 24), "╔═[■]════ Note ══════3═╗");
+  EXPECT_EQ(Row(4, 0, 24), "╚══════════════════════╝");
+}
+
 TEST_F(DrawTest, AShadowDarkensTwoColumnsRightAndOneRowBelow) {
   AddWindow(TRect(10, 5, 20, 10));
   const std::uint8_t shadow = app->ShadowAttr();
