@@ -129,6 +129,27 @@ TEST_F(WorkspaceE2E, F1DoesNothingAndF10QuitsGivingTheTerminalBack) {
   EXPECT_TRUE(Contains(rows[0], "e2e$ stty -g > before")) << tmux_->Dump();
 }
 
+TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
+  Start();
+  CloseGreeting();
+  tmux_->Type("\x1bф");
+  ASSERT_TRUE(tmux_->WaitForText("Вызов DOS")) << tmux_->Dump();
+  tmux_->Type("в");
+  ASSERT_TRUE(tmux_->WaitForText("Для возврата введите EXIT")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("Для возврата введите EXITe2e$")) << tmux_->Dump();
+  // Ctrl+C reaches the shell's programs, not the waiting environment.
+  tmux_->Command("sleep 30");
+  tmux_->Keys({"C-c"});
+  tmux_->Command("echo still-$((40 + 2))");
+  ASSERT_TRUE(tmux_->WaitForText("still-42")) << tmux_->Dump();
+  tmux_->Command("exit");
+  EXPECT_TRUE(tmux_->WaitFor([](const Rows& rows) {
+    return rows.size() == 25 && Contains(rows[0], "Файл") && Contains(rows[24], "F10 Выход");
+  })) << tmux_->Dump();
+  tmux_->Keys({"F10"});
+  EXPECT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
+}
+
 TEST_F(WorkspaceE2E, ResizeRedrawsMenuBarAndStatusLine) {
   Start();
   CloseGreeting();
