@@ -138,7 +138,8 @@ TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
   ASSERT_TRUE(tmux_->WaitForText("Для возврата введите EXIT")) << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForText("Для возврата введите EXITe2e$")) << tmux_->Dump();
   // Ctrl+C reaches the shell's programs, not the waiting environment.
-  tmux_->Command("sleep 30");
+  tmux_->Command("echo sleeping-$((1 + 1)); sleep 30");
+  ASSERT_TRUE(tmux_->WaitForText("sleeping-2")) << tmux_->Dump();
   tmux_->Keys({"C-c"});
   tmux_->Command("echo still-$((40 + 2))");
   ASSERT_TRUE(tmux_->WaitForText("still-42")) << tmux_->Dump();
