@@ -172,8 +172,10 @@ class TView {
   virtual void Draw();
   // Asks for this view to be drawn again in the next composed frame.
   void DrawView();
+  // Writes w*h cells, row after row, from `cells` (which holds at least that many).
   void WriteBuf(int x, int y, int w, int h, const Cell* cells);
-  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& b) { WriteBuf(x, y, w, h, b.Data()); }
+  // The same from a draw buffer; cells past its end are not written.
+  void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& b);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& b);  // b's first w cells on h rows
   void WriteChar(int x, int y, std::uint8_t ch, std::uint8_t color, int count);
   void WriteStr(int x, int y, std::string_view text, std::uint8_t color);

@@ -27,6 +27,12 @@ void TView::WriteBuf(int x, int y, int w, int h, const Cell* cells) {
     for (int i = 0; i < w; ++i) PutCell(x + i, y + j, cells[j * w + i]);
 }
 
+void TView::WriteBuf(int x, int y, int w, int h, const TDrawBuffer& b) {
+  if (paint_ == nullptr || w <= 0) return;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w && j * w + i < TDrawBuffer::kMaxWidth; ++i) PutCell(x + i, y + j, b.At(j * w + i));
+}
+
 void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& b) {
   if (paint_ == nullptr) return;
   w = std::min(w, TDrawBuffer::kMaxWidth);
