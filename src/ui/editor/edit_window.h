@@ -19,7 +19,8 @@ namespace vx::ui {
 class TEditWindow : public TWindow {
  public:
   // An empty `file_name` gives a new untitled text.
-  TEditWindow(const TRect& bounds, std::string_view file_name, int window_number);
+  TEditWindow(const TRect& bounds, std::string_view file_name, int window_number,
+              MissingFile missing = MissingFile::report);
 
   std::string GetTitle(int max_size) const override;
   void Close() override;

@@ -7,6 +7,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
 #include "ui/core/program.h"
+#include "ui/dialogs/standard_dialogs.h"
 #include "ui/editor/replace_prompt.h"
 #include "ui/editor/search_dialogs.h"
 
@@ -51,6 +52,14 @@ std::uint16_t AskReplace(const void* info) {
                         mfInformation | mfYesNoCancel);
 }
 
+// The file dialog with the editor's file name as its data; confirmed, the
+// name is the full path of the file to save as.
+std::uint16_t AskFileName(void* info) {
+  if (info == nullptr) return cmCancel;
+  return RunFileDialog("*.*", T("Сохранить файл как"), T("~И~мя"), fdOKButton, kSaveAsHistory,
+                       *static_cast<ShortString*>(info));
+}
+
 }  // namespace
 
 std::uint16_t StdEditorDialog(int dialog, void* info) {
@@ -62,7 +71,7 @@ std::uint16_t StdEditorDialog(int dialog, void* info) {
     case edCreateError: return Report("Ошибка создания файла %s.", info);
     case edSaveModify: return Ask("%s был изменен. Сохранить?", info);
     case edSaveUntitled: return Ask("Сохранить новый файл?", nullptr);
-    case edSaveAs: return Application->ExecuteDialog(MakeSaveAsDialog(), info);
+    case edSaveAs: return AskFileName(info);
     case edFind: return Application->ExecuteDialog(MakeFindDialog(), info);
     case edSearchFailed: return Report("Искомая строка не найдена.", nullptr);
     case edReplace: return Application->ExecuteDialog(MakeReplaceDialog(), info);

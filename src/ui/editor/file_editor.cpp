@@ -1,5 +1,6 @@
 #include "ui/editor/file_editor.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -19,15 +20,17 @@ std::string ExpandFileName(std::string_view name) {
 }
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-                         TIndicator* indicator, std::string_view file_name)
+                         TIndicator* indicator, std::string_view file_name, MissingFile missing)
     : TEditor(bounds, h_scroll_bar, v_scroll_bar, indicator), file_name_(ExpandFileName(file_name)) {
-  if (!file_name_.empty()) is_valid_ = LoadFile();
+  if (!file_name_.empty()) is_valid_ = LoadFile(missing);
 }
 
 std::string TFileEditor::SystemPath() const { return Cp866ToUtf8(file_name_); }
 
-bool TFileEditor::LoadFile() {
+bool TFileEditor::LoadFile(MissingFile missing) {
   const FileResult result = doc_.Load(SystemPath());
+  if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
+    return true;  // an empty text that the first save creates
   if (!result.ok()) {
     if (result.error == FileError::outOfMemory) EditorDialog(edOutOfMemory, nullptr);
     else EditorDialog(edReadError, &file_name_);

@@ -14,11 +14,17 @@
 
 namespace vx::ui {
 
+// What a file editor does when its file does not exist: report it and be
+// invalid (a name chosen from the open dialog), or start a new, empty text
+// that will be saved under that name (a name given on the command line).
+enum class MissingFile { report, startNew };
+
 class TFileEditor : public TEditor {
  public:
   // `file_name` is code page 866; a relative name is made absolute.
   TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-              TIndicator* indicator, std::string_view file_name);
+              TIndicator* indicator, std::string_view file_name,
+              MissingFile missing = MissingFile::report);
 
   void HandleEvent(TEvent& event) override;
   // cmValid: the file was read. Any other command (cmClose, cmQuit): a
@@ -40,7 +46,7 @@ class TFileEditor : public TEditor {
   void DisableEditorCommands() override;
 
  private:
-  bool LoadFile();
+  bool LoadFile(MissingFile missing);
   std::string SystemPath() const;
 
   std::string file_name_;

@@ -14,7 +14,6 @@ namespace vx::ui {
 namespace {
 
 constexpr int kMaxSearchText = 80;
-constexpr int kMaxFileName = 79;
 
 std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()); }
 
@@ -61,17 +60,6 @@ std::unique_ptr<TDialog> MakeReplaceDialog() {
   AddSearchLine(*d, 6, "~Н~овый текст", 15, kReplaceHistory);
   d->Insert(std::make_unique<TCheckBoxes>(TRect(3, 8, 37, 12), OptionTexts(true)));
   AddButtons(*d, 13, "~З~амена");
-  return d;
-}
-
-std::unique_ptr<TDialog> MakeSaveAsDialog() {
-  auto d = std::make_unique<TDialog>(TRect(0, 0, 44, 8), T("Сохранить файл как"));
-  d->options |= ofCentered;
-  auto* line = d->Insert(std::make_unique<TInputLine>(TRect(3, 3, 38, 4), kMaxFileName));
-  d->Insert(std::make_unique<TLabel>(TRect(2, 2, 8, 3), T("~И~мя"), line));
-  d->Insert(std::make_unique<THistory>(TRect(38, 3, 41, 4), line, kSaveAsHistory));
-  d->Insert(std::make_unique<TButton>(TRect(20, 5, 30, 7), "O~K~", cmOK, bfDefault));
-  d->Insert(std::make_unique<TButton>(TRect(31, 5, 41, 7), T("Отмена"), cmCancel, bfNormal));
   return d;
 }
 

@@ -122,6 +122,30 @@ TEST_F(FileEditorTest, UnreadableFilesAreReportedAndRefused) {
   EXPECT_EQ(app->DeskTop()->TileableWindows().size(), 0u);
 }
 
+TEST_F(FileEditorTest, AMissingFileNamedOnTheCommandLineStartsANewText) {
+  UseRecorder();
+  const fs::path missing = dir / "new.txt";
+  window_ = app->InsertWindow(
+      std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), missing.string(), wnNoNumber, MissingFile::startNew));
+  Run();
+  ASSERT_NE(window_, nullptr);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(window_->editor->FileName(), missing.string());
+  EXPECT_NE(Row(1).find("new.txt"), std::string::npos);
+  EXPECT_FALSE(fs::exists(missing));  // nothing is written until it is saved
+  Type("hello");
+  Command(cmSave);
+  EXPECT_EQ(ReadFile(missing), "hello");
+  EXPECT_FALSE(fs::exists(dir / "new.BAK"));
+  // Other failures are still reported: a directory is no text.
+  fs::create_directories(dir / "folder");
+  EXPECT_EQ(app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), (dir / "folder").string(),
+                                                            wnNoNumber, MissingFile::startNew)),
+            nullptr);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0].code, edReadError);
+}
+
 TEST_F(FileEditorTest, SaveKeepsTheOldVersionAsBak) {
   const fs::path file = dir / "doc.txt";
   WriteFile(file, "old\n");
