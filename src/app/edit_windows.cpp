@@ -6,11 +6,16 @@
 
 namespace vx {
 
-ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name) {
+ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::MissingFile missing) {
   // The fixed 80 x 23 rectangle, whatever the screen size. A file that cannot
   // be read makes the window invalid: its editor reports it, and it is refused.
   return InsertWindow(std::make_unique<ui::TEditWindow>(
-      ui::TRect(0, 0, 80, 23), file_name.substr(0, kMaxFileName), ui::wnNoNumber));
+      ui::TRect(0, 0, 80, 23), file_name.substr(0, kMaxFileName), ui::wnNoNumber, missing));
+}
+
+void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files) {
+  // Each new window goes in front, so the last one opened is the first named.
+  for (auto it = files.rbegin(); it != files.rend(); ++it) OpenEditWindow(*it, ui::MissingFile::startNew);
 }
 
 void TWorkspaceApp::CreateClipboardWindow() {

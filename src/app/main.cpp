@@ -2,6 +2,7 @@
 // otherwise the full-screen working environment.
 
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   vx::cli::CliIo io = vx::cli::StandardIo();
   if (const auto status = vx::cli::Dispatch(args, io)) return *status;
 
-  return vx::RunWorkspace();
+  // Anything else names files to open, each in an edit window.
+  return vx::RunWorkspace(std::vector<std::string>(args.begin(), args.end()));
 }

@@ -4,7 +4,10 @@
 // ExecuteDialog. They return the dialog's result command.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "settings/settings_file.h"
 
 #include "ui/core/palette.h"
 
@@ -20,7 +23,9 @@ std::uint16_t ExecuteOpenFileDialog(std::string& file_name);
 std::uint16_t ExecuteChangeDirDialog();
 
 // The colour dialog with the groups "Панель экрана", "Меню", "Диалоговые
-// окна" and "Редактор", editing `palette` in place.
-std::uint16_t ExecuteColorDialog(ui::TPalette& palette);
+// окна" and "Редактор", editing `palette` in place and starting on
+// `selection` (the group and items last chosen). Confirmed, the whole
+// program is drawn again in the new colours and `selection` holds the choice.
+std::uint16_t ExecuteColorDialog(ui::TPalette& palette, std::optional<ColorSelection>& selection);
 
 }  // namespace vx

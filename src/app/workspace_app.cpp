@@ -18,7 +18,8 @@ namespace vx {
 
 std::string OpenFileName = "*.*";
 
-TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start)
+TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start,
+                             const std::vector<std::string>& files)
     : TApplication(std::move(backend)) {
   // The DOS program capped its object heap here so that the rest of memory
   // held the editors' texts; memory is not partitioned here, so nothing is capped.
@@ -30,7 +31,8 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
   // In front of the menu bar, over the last columns of the menu line.
   MenuClock = Insert(std::make_unique<TMenuClock>(MenuClockBounds(GetExtent())));
   LoadSettings(kSettingsFileName);
-  LoadDesktop(kDesktopFileName);
+  if (files.empty()) LoadDesktop(kDesktopFileName);
+  else OpenCommandLineFiles(files);
   CreateClipboardWindow();
   if (start.show_greeting) ShowGreeting();
 }
@@ -110,7 +112,7 @@ void TWorkspaceApp::OpenFile() {
 void TWorkspaceApp::ColorSettings() {
   // The dialog edits the application palette in place; every view is drawn
   // again in the new colours.
-  if (ExecuteColorDialog(AppPalette()) != ui::cmCancel) Invalidate();
+  if (ExecuteColorDialog(AppPalette(), ColorDialogSelection) != ui::cmCancel) Invalidate();
 }
 
 void TWorkspaceApp::AskSaveSettings() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/settings_file.h"
 #include "ui/controls/dialog.h"
@@ -30,7 +31,12 @@ struct WorkspaceStartOptions {
 
 class TWorkspaceApp : public ui::TApplication {
  public:
-  explicit TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start = {});
+  // `files` are the names given on the command line (code page 866). When
+  // there are any, each opens in an edit window of its own, the first one in
+  // front, in place of the stored desktop; a missing file starts a new text
+  // that will be saved under its name.
+  explicit TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start = {},
+                         const std::vector<std::string>& files = {});
   ~TWorkspaceApp() override;
 
   void HandleEvent(ui::TEvent& event) override;
@@ -43,7 +49,8 @@ class TWorkspaceApp : public ui::TApplication {
   // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
   // file (name cut to 79 characters; empty: a new untitled text). nullptr
   // when the window was refused.
-  ui::TWindow* OpenEditWindow(const std::string& file_name);
+  ui::TWindow* OpenEditWindow(const std::string& file_name,
+                              ui::MissingFile missing = ui::MissingFile::report);
 
   // The settings file: palette, colour-dialog selection, history lists, mouse
   // and calculator settings. Loading ends by deriving WorkRadix whether or
@@ -69,6 +76,7 @@ class TWorkspaceApp : public ui::TApplication {
   std::optional<ColorSelection> ColorDialogSelection;
 
  private:
+  void OpenCommandLineFiles(const std::vector<std::string>& files);
   void CreateClipboardWindow();
   void UpdateWindowCommands();
   void OpenFile();
@@ -82,8 +90,9 @@ class TWorkspaceApp : public ui::TApplication {
 // through it, set back to "*.*" before every use.
 extern std::string OpenFileName;
 
-// Builds the calculator's tables, runs the environment on the terminal and
+// Builds the calculator's tables, runs the environment on the terminal with
+// the files named on the command line (UTF-8, as the shell gives them) and
 // returns the exit code (0; 1 when there is no usable terminal).
-int RunWorkspace();
+int RunWorkspace(const std::vector<std::string>& file_args = {});
 
 }  // namespace vx
