@@ -66,6 +66,9 @@ class TProgram : public TGroup {
   const TPalette* GetPalette() const override { return &palette_; }
   TPalette& AppPalette() { return palette_; }
   PaletteKind AppPaletteKind() const { return palette_kind_; }
+  // Switches to the built-in palette of `kind` (chosen from the terminal at
+  // start: colour, or monochrome without colours) and redraws.
+  void SetAppPaletteKind(PaletteKind kind);
   // Markers instead of colours for the selection (monochrome screens).
   bool ShowMarkers() const { return palette_kind_ == PaletteKind::kMonochrome; }
   std::uint8_t ShadowAttr() const { return palette_kind_ == PaletteKind::kColor ? 0x08 : 0x07; }

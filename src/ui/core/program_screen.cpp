@@ -59,6 +59,12 @@ void TProgram::PlaceCursor() {
   cursor_ = CursorState{g.x, g.y, true, v->GetState(sfCursorIns)};
 }
 
+void TProgram::SetAppPaletteKind(PaletteKind kind) {
+  palette_kind_ = kind;
+  palette_ = DefaultAppPalette(kind);
+  Invalidate();
+}
+
 void TProgram::SetScreenSize(int width, int height) {
   frame_.Resize(width, height);
   ChangeBounds(TRect(0, 0, width, height));

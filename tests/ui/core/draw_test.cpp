@@ -149,6 +149,12 @@ TEST_F(DrawTest, TerminalsWithoutColoursGetTheMonochromePalette) {
   EXPECT_TRUE(app->ShowMarkers());
   EXPECT_EQ(app->AppPalette(), DefaultAppPalette(PaletteKind::kMonochrome));
   EXPECT_EQ(AttrAt(0, 5), DefaultAppPalette(PaletteKind::kMonochrome)[1]);
+  app->SetAppPaletteKind(PaletteKind::kBlackWhite);
+  Run();
+  EXPECT_FALSE(app->ShowMarkers());
+  EXPECT_EQ(AttrAt(0, 5), DefaultAppPalette(PaletteKind::kBlackWhite)[1]);
+  for (PaletteKind kind : {PaletteKind::kColor, PaletteKind::kBlackWhite, PaletteKind::kMonochrome})
+    EXPECT_EQ(DefaultAppPalette(kind).Size(), static_cast<std::size_t>(kAppPaletteSize));
 }
 
 }  // namespace
