@@ -49,7 +49,9 @@ void TMenuBar::HandleEvent(TEvent& event) {
       break;
     case evKeyDown:
       if (const int i = FindAltLetter(event.key_down.key_code); i >= 0) {
-        Activate(event, i, true);
+        const TMenuItem& item = menu_->items[static_cast<std::size_t>(i)];
+        if (item.IsSubMenu()) Activate(event, i, true);
+        else if (ItemEnabled(item)) event = TEvent::Command(item.command);
       } else if (const TMenuItem* item = FindShortcut(*menu_, event.key_down.key_code)) {
         const std::uint16_t command = item->command;
         event = TEvent::Command(command);

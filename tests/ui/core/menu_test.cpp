@@ -85,6 +85,19 @@ TEST_F(MenuTest, AltLettersOpenMenusFromAnywhereAndSwitchBetweenThem) {
   EXPECT_EQ(app->commands, (Commands{cmTestB}));
 }
 
+TEST_F(MenuTest, ABarItemWithoutASubmenuIssuesItsCommandAtOnce) {
+  app->MenuBar()->Menu()->items.push_back(TMenuItem("~Z~ap", cmTestA, kbNoKey));
+  Key(kbAltZ);
+  Run();
+  EXPECT_EQ(app->commands, (Commands{cmTestA}));
+  Key(kbF8);
+  Key(kbLeft);  // wraps to "Zap"
+  Key(kbEnter);
+  Click(23, 0);
+  Run();
+  EXPECT_EQ(app->commands, (Commands{cmTestA, cmTestA, cmTestA}));
+}
+
 TEST_F(MenuTest, ArrowsWalkTheBarAndTheBoxesAndEscClosesOneLevelAtATime) {
   Key(kbF8);
   Key(kbEnter);   // Файл dropped
