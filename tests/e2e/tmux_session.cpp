@@ -144,6 +144,13 @@ std::string TmuxSession::Row(int y) const {
   return y < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(y)] : std::string();
 }
 
+std::pair<int, int> TmuxSession::Cursor() const {
+  const std::vector<std::string> out = Tmux({"display-message", "-p", "-t", "vx", "#{cursor_x} #{cursor_y}"}, true);
+  std::pair<int, int> at{-1, -1};
+  if (!out.empty()) std::istringstream(out[0]) >> at.first >> at.second;
+  return at;
+}
+
 bool TmuxSession::WaitFor(const std::function<bool(const std::vector<std::string>&)>& done,
                           std::chrono::milliseconds limit) const {
   const auto end = std::chrono::steady_clock::now() + limit;

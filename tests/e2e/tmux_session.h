@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::e2e {
@@ -48,6 +49,8 @@ class TmuxSession {
   // The pane's rows as UTF-8 text (trailing blanks dropped by tmux).
   std::vector<std::string> Screen() const;
   std::string Row(int y) const;
+  // The cursor's column and row in the pane.
+  std::pair<int, int> Cursor() const;
   // Polls the screen until `done` is true; false when the time runs out.
   bool WaitFor(const std::function<bool(const std::vector<std::string>&)>& done,
                std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
