@@ -59,8 +59,13 @@ bool NcursesBackend::Start(const Options& options) {
   SetUpColors();
   DefineMissingModifiedKeys(key_names_);
   if (options.mouse) {
-    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
-    mouseinterval(0);  // presses and releases as they come: no click synthesis
+    // Presses and releases as they come: without the click bits in the mask
+    // curses merges no reports into clicks, even when several arrive at once.
+    mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                  BUTTON3_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED | BUTTON_SHIFT | BUTTON_CTRL | BUTTON_ALT |
+                  REPORT_MOUSE_POSITION,
+              nullptr);
+    mouseinterval(0);
   }
   curs_set(0);
   cursor_visibility_ = 0;

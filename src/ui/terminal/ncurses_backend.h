@@ -60,6 +60,7 @@ class NcursesBackend final : public Backend {
   std::optional<TerminalEvent> NextReady();
   void HandleKeyCode(int code, std::int64_t now_ms);
   void HandleMouse();
+  void HandleMouseReport(int x, int y, std::uint64_t state);
   void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift,
                  int wheel = 0);
   std::optional<KeyInput> KeyOfCode(int code);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "ui/terminal/ncurses_backend.h"
 
@@ -90,16 +91,22 @@ void NcursesBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint
 }
 
 void NcursesBackend::HandleMouse() {
-  MEVENT me{};
-  if (getmouse(&me) != OK) return;
+  // Reports that arrived together come with one KEY_MOUSE, and curses hands
+  // them out newest first (its queue holds a few, so this ends).
+  std::vector<MEVENT> reports;
+  for (MEVENT me{}; getmouse(&me) == OK; me = MEVENT{}) reports.push_back(me);
+  for (auto it = reports.rbegin(); it != reports.rend(); ++it) HandleMouseReport(it->x, it->y, it->bstate);
+}
+
+void NcursesBackend::HandleMouseReport(int x, int y, std::uint64_t state) {
   std::uint8_t shift = 0;
-  if (me.bstate & BUTTON_SHIFT) shift |= kShiftLeft;
-  if (me.bstate & BUTTON_CTRL) shift |= kCtrlShift;
-  if (me.bstate & BUTTON_ALT) shift |= kAltShift;
+  if (state & BUTTON_SHIFT) shift |= kShiftLeft;
+  if (state & BUTTON_CTRL) shift |= kCtrlShift;
+  if (state & BUTTON_ALT) shift |= kAltShift;
   using Kind = TerminalEvent::Kind;
   // A motion report may carry the held button's press bit: it is a move.
-  if (me.bstate & REPORT_MOUSE_POSITION) {
-    PushMouse(Kind::kMouseMove, me.x, me.y, mouse_held_, shift);
+  if (state & REPORT_MOUSE_POSITION) {
+    PushMouse(Kind::kMouseMove, x, y, mouse_held_, shift);
     return;
   }
   struct ButtonBits {
@@ -112,17 +119,17 @@ void NcursesBackend::HandleMouse() {
       {BUTTON2_PRESSED, BUTTON2_RELEASED, kMouseMiddle},
   };
   for (const ButtonBits& b : kButtons) {
-    if (me.bstate & b.pressed) {
+    if (state & b.pressed) {
       mouse_held_ |= b.bit;
-      PushMouse(Kind::kMouseDown, me.x, me.y, mouse_held_, shift);
+      PushMouse(Kind::kMouseDown, x, y, mouse_held_, shift);
     }
-    if (me.bstate & b.released) {
+    if (state & b.released) {
       mouse_held_ &= static_cast<std::uint8_t>(~b.bit);
-      PushMouse(Kind::kMouseUp, me.x, me.y, b.bit, shift);
+      PushMouse(Kind::kMouseUp, x, y, b.bit, shift);
     }
   }
-  if (me.bstate & BUTTON4_PRESSED) PushMouse(Kind::kMouseWheel, me.x, me.y, 0, shift, -1);
-  if (me.bstate & BUTTON5_PRESSED) PushMouse(Kind::kMouseWheel, me.x, me.y, 0, shift, +1);
+  if (state & BUTTON4_PRESSED) PushMouse(Kind::kMouseWheel, x, y, 0, shift, -1);
+  if (state & BUTTON5_PRESSED) PushMouse(Kind::kMouseWheel, x, y, 0, shift, +1);
 }
 
 }  // namespace vx::ui

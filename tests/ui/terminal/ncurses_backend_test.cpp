@@ -163,5 +163,30 @@ TEST_P(PtyBackend, ToneWithoutSpeakerRingsTheBell) {
 INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen"));
 
+// Mouse reports in xterm's SGR form, which tmux and xterm send.
+class PtyMouse : public PtyBackend {};
+
+// Reports that arrive in one read (a quick double-click, a busy program) are
+// each an event, in their order: curses neither merges them into clicks nor
+// keeps only the newest.
+TEST_P(PtyMouse, ReportsArrivingTogetherAreEachAnEvent) {
+  using Kind = TerminalEvent::Kind;
+  Type("\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;7;4M\x1b[<32;9;4M\x1b[<0;9;4m\x1b[<65;9;4M");
+  const struct { Kind kind; int x, y; } expected[] = {
+      {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2}, {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2},
+      {Kind::kMouseDown, 6, 3}, {Kind::kMouseMove, 8, 3}, {Kind::kMouseUp, 8, 3}, {Kind::kMouseWheel, 8, 3},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(static_cast<int>(&e - expected));
+    const auto ev = backend_->ReadEvent(2000);
+    ASSERT_TRUE(ev.has_value());
+    EXPECT_EQ(ev->kind, e.kind);
+    EXPECT_EQ(ev->x, e.x);
+    EXPECT_EQ(ev->y, e.y);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xterm, PtyMouse, ::testing::Values("xterm-256color"));
+
 }  // namespace
 }  // namespace vx::ui
