@@ -144,6 +144,12 @@ std::string TmuxSession::Row(int y) const {
   return y < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(y)] : std::string();
 }
 
+std::string TmuxSession::StyledRow(int y) const {
+  const std::string row = std::to_string(y);
+  const std::vector<std::string> out = Tmux({"capture-pane", "-p", "-e", "-t", "vx", "-S", row, "-E", row}, true);
+  return out.empty() ? std::string() : out[0];
+}
+
 std::pair<int, int> TmuxSession::Cursor() const {
   const std::vector<std::string> out = Tmux({"display-message", "-p", "-t", "vx", "#{cursor_x} #{cursor_y}"}, true);
   std::pair<int, int> at{-1, -1};

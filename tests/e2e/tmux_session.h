@@ -49,6 +49,8 @@ class TmuxSession {
   // The pane's rows as UTF-8 text (trailing blanks dropped by tmux).
   std::vector<std::string> Screen() const;
   std::string Row(int y) const;
+  // One row with its colours, as the terminal escapes that tmux writes for them.
+  std::string StyledRow(int y) const;
   // The cursor's column and row in the pane.
   std::pair<int, int> Cursor() const;
   // Polls the screen until `done` is true; false when the time runs out.

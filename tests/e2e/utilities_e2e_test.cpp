@@ -225,9 +225,10 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
   EXPECT_TRUE(WaitForTextAt(d.At(32, 2), "1581 ")) << tmux_->Dump();
 }
 
-// The mouse dialog changes DoubleDelay while it is open; Esc restores it, and
-// the check box changes only on confirmation. Reopening shows both.
-TEST_F(UtilitiesE2E, MouseSettingsEscRestoresAndConfirmKeeps) {
+// The mouse dialog: its test field answers double-clicks; the bar changes
+// DoubleDelay while the dialog is open and Esc restores it; the check box
+// changes only on confirmation. Reopening shows both.
+TEST_F(UtilitiesE2E, MouseSettingsTryEscRestoresAndConfirmKeeps) {
   Start();
   OpenSetting("м", "Настройки мыши");
   const Dialog& d = kMouse;
@@ -245,6 +246,19 @@ TEST_F(UtilitiesE2E, MouseSettingsEscRestoresAndConfirmKeeps) {
   const int start = thumb(rows);
   ASSERT_GT(start, d.Left() + 4) << tmux_->Dump();
   EXPECT_TRUE(WaitForCursor({start, d.Top() + 4})) << "focus on the bar\n" << tmux_->Dump();
+
+  // A double-click on the test field (the four mouse reports in one burst, as
+  // a busy program reads them) switches its colour; a second one switches back.
+  const int field_row = d.Top() + 3;
+  const std::string plain = tmux_->StyledRow(field_row);
+  const std::string press = "\x1b[<0;" + std::to_string(d.Left() + 11) + ";" + std::to_string(field_row + 1);
+  const std::string click = press + "M" + press + "m";
+  tmux_->Type(click + click);
+  EXPECT_TRUE(tmux_->WaitFor([&](const Rows&) { return tmux_->StyledRow(field_row) != plain; }))
+      << tmux_->StyledRow(field_row);
+  tmux_->Type(click + click);
+  EXPECT_TRUE(tmux_->WaitFor([&](const Rows&) { return tmux_->StyledRow(field_row) == plain; }))
+      << tmux_->StyledRow(field_row);
 
   tmux_->Keys({"Left", "Left", "Left"});
   ASSERT_TRUE(tmux_->WaitFor([&](const Rows& r) { return thumb(r) < start; })) << tmux_->Dump();
