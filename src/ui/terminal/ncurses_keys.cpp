@@ -60,6 +60,11 @@ bool Define(const std::string& sequence, int code) {
 }  // namespace
 
 void DefineMissingModifiedKeys(std::unordered_map<int, std::optional<KeyInput>>& names) {
+  // Home and End as tmux, screen, rxvt and the Linux console send them,
+  // whatever the terminal description says (tmux sends "CSI 4 ~" for End
+  // even to a program that runs with TERM=xterm-256color).
+  for (const char* home : {"\033[1~", "\033[7~"}) Define(home, KEY_HOME);
+  for (const char* end : {"\033[4~", "\033[8~"}) Define(end, KEY_END);
   int next_code = kFirstOwnCode;
   for (const ModifiedKey& key : kCursorKeys) {
     if (!HasCapability(key.shift_capability)) {
