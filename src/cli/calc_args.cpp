@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/commands.h"
+
 namespace vx::cli {
 namespace {
 
@@ -56,7 +58,7 @@ bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::stri
   }
   const auto value = WholeNumber(text);
   if (!value || *value < low || *value > high) {
-    request.Error = std::string(name) + ": «" + std::string(text) + "» — нужно целое число от " +
+    request.Error = std::string(name) + ": " + Quoted(text) + " — нужно целое число от " +
                     std::to_string(low) + " до " + std::to_string(high);
     return false;
   }
@@ -95,7 +97,7 @@ bool TakeOption(Arguments args, std::size_t& i, CalcRequest& request) {
   else if (name == "--no-ini") request.IgnoreSettingsFile = true;
   else if (name == "--help") request.Help = true;
   else {
-    request.Error = "--calc: неизвестный параметр «" + std::string(args[i]) + "»";
+    request.Error = "--calc: неизвестный параметр " + Quoted(args[i]);
     return false;
   }
   return true;

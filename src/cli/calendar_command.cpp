@@ -1,5 +1,7 @@
 // varnelix --cal [[MONTH] YEAR]: one month's calendar on standard output.
 
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,9 +19,13 @@ constexpr std::string_view kCalendarHelp =
     "Суббота и воскресенье выделяются, когда вывод идёт на терминал.\n";
 
 // A whole-number argument: an optional sign and decimal digits, nothing else.
-std::optional<int> Number(std::string_view text) {
+// Too many digits for any month or year still make a number, one out of range.
+std::optional<long> Number(std::string_view text) {
   if (text.empty() || text.front() == ' ') return std::nullopt;
-  return ParseYearText(text);
+  if (const auto value = ParseYearText(text)) return *value;
+  const std::string_view digits = text.front() == '+' || text.front() == '-' ? text.substr(1) : text;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  return text.front() == '-' ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
 }
 
 }  // namespace
@@ -29,20 +35,30 @@ int RunCalendar(Arguments args, CliIo& io) {
     io.out << kCalendarHelp;
     return kExitOk;
   }
-  if (args.size() > 2) return UsageError(io, "--cal: лишний аргумент «" + std::string(args[2]) + "»");
-  int month = io.currentMonth;
-  int year = io.currentYear;
+  if (args.size() > 2) return UsageError(io, "--cal: лишний аргумент " + Quoted(args[2]));
+  long month = io.currentMonth;
+  long year = io.currentYear;
+  std::string_view monthText, yearText;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto value = Number(args[i]);
-    if (!value) return UsageError(io, "--cal: «" + std::string(args[i]) + "» — не число");
-    (i + 1 == args.size() ? year : month) = *value;
+    if (!value) return UsageError(io, "--cal: " + Quoted(args[i]) + " — не число");
+    const bool isYear = i + 1 == args.size();
+    (isYear ? year : month) = *value;
+    (isYear ? yearText : monthText) = args[i];
   }
+  // The number as typed when it was typed: a huge one is not shown clamped.
+  const auto shown = [](std::string_view typed, long value) {
+    return typed.empty() ? std::to_string(value) : std::string(typed);
+  };
   if (month < 1 || month > 12) {
-    return UsageError(io, "--cal: месяц " + std::to_string(month) + " — нужен номер от 1 до 12");
+    return UsageError(io, "--cal: месяц " + shown(monthText, month) + " — нужен номер от 1 до 12");
   }
-  const auto grid = BuildMonthGrid(month, year);
+  const std::optional<MonthGrid> grid =
+      year < kFirstCalendarYear || year > kLastCalendarYear
+          ? std::nullopt
+          : BuildMonthGrid(static_cast<int>(month), static_cast<int>(year));
   if (!grid) {
-    return UsageError(io, "--cal: год " + std::to_string(year) + " — календарь показывает годы от " +
+    return UsageError(io, "--cal: год " + shown(yearText, year) + " — календарь показывает годы от " +
                               std::to_string(kFirstCalendarYear) + " до " + std::to_string(kLastCalendarYear));
   }
   io.out << MonthText(*grid, io.colour);

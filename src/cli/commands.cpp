@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/dict_command.h"
+#include "text/cp866.h"
 
 namespace vx::cli {
 namespace {
@@ -32,7 +33,7 @@ std::optional<int> Dispatch(std::span<const std::string_view> args, CliIo& io) {
   for (const Command& command : kCommands) {
     if (command.option == args[0]) return command.run(args.subspan(1), io);
   }
-  UsageError(io, "неизвестный параметр «" + std::string(args[0]) + "»");
+  UsageError(io, "неизвестный параметр " + Quoted(args[0]));
   io.err << "Справка: varnelix --help\n";
   return kExitUsage;
 }
@@ -50,15 +51,34 @@ void PrintHelp(std::ostream& out) {
 }
 
 int RunHelp(Arguments args, CliIo& io) {
-  if (!args.empty()) return UsageError(io, "--help: лишний аргумент «" + std::string(args[0]) + "»");
+  if (!args.empty()) return UsageError(io, "--help: лишний аргумент " + Quoted(args[0]));
   PrintHelp(io.out);
   return kExitOk;
 }
 
 int RunVersion(Arguments args, CliIo& io) {
-  if (!args.empty()) return UsageError(io, "--version: лишний аргумент «" + std::string(args[0]) + "»");
+  if (!args.empty()) return UsageError(io, "--version: лишний аргумент " + Quoted(args[0]));
   io.out << "varnelix " VX_VERSION "\n";
   return kExitOk;
+}
+
+std::string Quoted(std::string_view argument) {
+  std::string out = "«";
+  for (std::size_t i = 0; i < argument.size();) {
+    const std::size_t start = i;
+    if (cp866_detail::DecodeUtf8(argument, i)) {
+      out.append(argument.substr(start, i - start));
+    } else {
+      out += "\uFFFD";
+    }
+  }
+  return out + "»";
+}
+
+bool IsUtf8(std::string_view argument) {
+  for (std::size_t i = 0; i < argument.size();)
+    if (!cp866_detail::DecodeUtf8(argument, i)) return false;
+  return true;
 }
 
 int UsageError(CliIo& io, std::string_view message) {

@@ -3,6 +3,7 @@
 // function that runs it.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "cli/cli.h"
@@ -25,6 +26,12 @@ int RunCalc(Arguments args, CliIo& io);
 int RunCalendar(Arguments args, CliIo& io);
 int RunHelp(Arguments args, CliIo& io);
 int RunVersion(Arguments args, CliIo& io);
+
+// An argument for a message: in «», with bytes that are not UTF-8 shown as
+// U+FFFD, so the message stays UTF-8 whatever was typed.
+std::string Quoted(std::string_view argument);
+// True when the argument is valid UTF-8 throughout.
+bool IsUtf8(std::string_view argument);
 
 // Writes "varnelix: " and message to the error stream; returns the exit
 // status of wrong usage, so callers can `return UsageError(io, ...)`.

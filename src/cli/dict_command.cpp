@@ -20,15 +20,15 @@ constexpr std::string_view kDictHelp =
 constexpr std::size_t kWordLineLength = 60;
 
 // What the error stream says about a word that was not translated.
-std::string Failure(LookupStatus status, const std::string& word) {
+std::string Failure(LookupStatus status, std::string_view word) {
   switch (status) {
     case LookupStatus::kEmptyWord: return "пустое слово — переводить нечего";
-    case LookupStatus::kNoFile: return "«" + word + "»: нет файла словаря english.dic (ни в текущем каталоге, ни рядом с программой)";
-    case LookupStatus::kDamagedFile: return "«" + word + "»: файл словаря english.dic повреждён";
+    case LookupStatus::kNoFile: return Quoted(word) + ": нет файла словаря english.dic (ни в текущем каталоге, ни рядом с программой)";
+    case LookupStatus::kDamagedFile: return Quoted(word) + ": файл словаря english.dic повреждён";
     case LookupStatus::kNotFound:
     case LookupStatus::kFound: break;
   }
-  return "слово «" + word + "» не найдено в словаре";
+  return "слово " + Quoted(word) + " не найдено в словаре";
 }
 
 // One line of output: line breaks inside a translation become blanks.
@@ -49,10 +49,11 @@ int RunDict(Arguments args, CliIo& io) {
   int status = kExitOk;
   for (std::string_view argument : args) {
     const Cp866Decoded typed = Utf8ToCp866(argument);
-    const std::string word(argument);
     if (typed.badPosition != 0) {
-      io.err << "varnelix: «" << word << "»: символ " << typed.badPosition
-             << " не из кодовой страницы 866 — такое слово в словаре не найти\n";
+      io.err << "varnelix: " << Quoted(argument)
+             << (IsUtf8(argument) ? ": символ " + std::to_string(typed.badPosition) +
+                                        " не из кодовой страницы 866 — такое слово в словаре не найти\n"
+                                  : std::string(": не текст в кодировке UTF-8\n"));
       status = kExitFailed;
       continue;
     }
@@ -60,7 +61,7 @@ int RunDict(Arguments args, CliIo& io) {
     const LookupStatus result =
         LookupWord(ShortString(std::string_view(typed.text).substr(0, kWordLineLength)), memo, "english", {});
     if (result != LookupStatus::kFound) {
-      io.err << "varnelix: " << Failure(result, word) << '\n';
+      io.err << "varnelix: " << Failure(result, argument) << '\n';
       status = kExitFailed;
       continue;
     }

@@ -83,6 +83,27 @@ TEST(CalendarCommand, WrongArguments) {
   }
 }
 
+// The message says what is wrong with what was typed, in UTF-8 whatever the
+// argument's bytes: a huge year is out of range, not "not a number".
+TEST(CalendarCommand, MessagesNameTheFault) {
+  const struct { std::vector<std::string_view> args; const char* message; } cases[] = {
+      {{"--cal", "2", "99999999999999"}, "год 99999999999999 — календарь показывает годы от 1582 до 4903"},
+      {{"--cal", "2", "-99999999999999"}, "год -99999999999999 — календарь показывает годы от 1582 до 4903"},
+      {{"--cal", "2", "1581"}, "год 1581 — календарь показывает годы от 1582 до 4903"},
+      {{"--cal", "99999999999999", "2024"}, "месяц 99999999999999 — нужен номер от 1 до 12"},
+      {{"--cal", "13", "2024"}, "месяц 13 — нужен номер от 1 до 12"},
+      {{"--cal", "2", "20x4"}, "«20x4» — не число"},
+      {{"--cal", "-"}, "«-» — не число"},
+      {{"--cal", "20\xff"}, "«20\uFFFD» — не число"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TestIo t;
+    EXPECT_EQ(t.Run(c.args), 2);
+    EXPECT_EQ(t.err.str(), std::string("varnelix: --cal: ") + c.message + "\n");
+  }
+}
+
 TEST(Dispatch, CommandsHelpAndVersion) {
   TestIo help, version, unknown, fullScreen, file;
   EXPECT_EQ(help.Run({"--help"}), 0);

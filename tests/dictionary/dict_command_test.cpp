@@ -37,12 +37,14 @@ TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {
 
 TEST_F(DictCommand, WordsNotFoundGoToTheErrorStreamOnly) {
   TestIo t;
-  EXPECT_EQ(t.Run({"--dict", "mouse", "house", "   ", "hous\xC3\xA9"}), 1);
+  EXPECT_EQ(t.Run({"--dict", "mouse", "house", "   ", "hous\xC3\xA9", "hous\xFF"}), 1);
   EXPECT_EQ(t.out.str(), "дом; жилище | гл. поселить\n");
+  // Bytes that are not UTF-8 are not echoed: the messages stay UTF-8.
   EXPECT_EQ(t.err.str(),
             "varnelix: слово «mouse» не найдено в словаре\n"
             "varnelix: пустое слово — переводить нечего\n"
-            "varnelix: «hous\xC3\xA9»: символ 5 не из кодовой страницы 866 — такое слово в словаре не найти\n");
+            "varnelix: «hous\xC3\xA9»: символ 5 не из кодовой страницы 866 — такое слово в словаре не найти\n"
+            "varnelix: «hous\uFFFD»: не текст в кодировке UTF-8\n");
 }
 
 TEST_F(DictCommand, SaysWhenThereIsNoDictionaryAndWhenUsedWrongly) {
