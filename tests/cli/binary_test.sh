@@ -26,7 +26,7 @@ check "tsv" $'100\t\t0\tFF+1' "$out"
 check "tsv status" 0 "$status"
 
 "$bin" --calc --radix 99 1 >/dev/null 2>&1; check "bad option status" 2 "$?"
-"$bin" >/dev/null 2>&1; check "no command status" 2 "$?"
+"$bin" </dev/null >/dev/null 2>&1; check "full screen without a terminal fails" 1 "$?"
 check "calendar" "26 27 28 29" "$("$bin" --cal 2 2024 | tail -n 1)"
 "$bin" --cal 1 1581 >/dev/null 2>&1; check "calendar range status" 2 "$?"
 
