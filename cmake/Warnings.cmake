@@ -7,7 +7,7 @@ function(vx_warnings target)
     # containers at -O2/-O3 where no fault exists; clang and the sanitizer
     # builds still check the same code.
     target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized -Wno-array-bounds
-      -Wno-free-nonheap-object -Wno-stringop-overflow -Wno-stringop-overread)
+      -Wno-free-nonheap-object -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
   endif()
   if(VX_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
