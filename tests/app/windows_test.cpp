@@ -146,5 +146,30 @@ TEST_F(WindowsTest, UnreadableFileIsReportedAndOpensNoWindow) {
   EXPECT_NE(all.find("missing.txt"), std::string::npos);
 }
 
+TEST_F(WindowsTest, OpenFileDialogStartsOnTheWildcardEveryTime) {
+  std::ofstream("a.txt") << "alpha\n";
+  auto screen_text = [&] {
+    std::string all;
+    for (const auto& r : Rows(0, 0, 80, 25)) all += r + "\n";
+    return all;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::string shown;
+    KeyThen(kbF3, {[&] {
+                     shown = screen_text();
+                     term->PushText("a.txt");
+                     Key(kbEnter);
+                   }});
+    EXPECT_NE(shown.find("Открыть файл"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("*.*"), std::string::npos) << shown;
+    auto* front = dynamic_cast<TEditWindow*>(app->DeskTop()->Current());
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->editor->FileName(), (dir / "a.txt").string());
+    // The dialog's data keeps the full path of the file opened.
+    EXPECT_EQ(OpenFileName, (dir / "a.txt").string());
+  }
+}
+
 }  // namespace
 }  // namespace vx::app_test
