@@ -136,6 +136,28 @@ TEST_F(SaveSettingsTest, NextStartRestoresWhatWasSaved) {
   EXPECT_EQ(CalcOptions.WorkRadix, 1);
 }
 
+TEST_F(SaveSettingsTest, ConfirmedColourDialogChoiceIsSavedWithTheFourGroups) {
+  auto run_colour_dialog = [&](std::uint16_t key) {
+    RunSteps(
+        [&] {
+          app->PutEvent(TEvent::Command(cmColorSettings));
+          Run();
+          return std::uint16_t{0};
+        },
+        {[&] {
+          EXPECT_NE(app->ModalTop(), app.get());
+          Key(key);
+        }});
+  };
+  run_colour_dialog(kbEsc);  // cancelled: nothing is recorded
+  EXPECT_FALSE(app->ColorDialogSelection.has_value());
+  run_colour_dialog(kbAltE);  // "~У~становить" (the key of У)
+  ASSERT_TRUE(app->ColorDialogSelection.has_value());
+  EXPECT_EQ(app->ColorDialogSelection->Items.size(), 4u);
+  AskAndAnswer([&] { Key(kbEnter); });
+  EXPECT_EQ(fs::file_size(kSettingsFileName), 140u + 6u);
+}
+
 class LoadSettingsTest : public WorkspaceTest {};
 
 TEST_F(LoadSettingsTest, MissingOrEmptyFileKeepsTheDefaultsAndDerivesWorkRadix) {
