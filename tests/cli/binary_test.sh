@@ -33,6 +33,7 @@ check "calendar" "26 27 28 29" "$("$bin" --cal 2 2024 | tail -n 1)"
 # A partner that waits for each answer before sending the next line gets it:
 # the output is not held back while no more input is waiting.
 coproc CALC { "$bin" --calc; }
+calc_pid=$CALC_PID  # bash unsets CALC_PID as soon as the coprocess ends
 answers=()
 for expression in '1+1' '2*3' '10/4'; do
   printf '%s\n' "$expression" >&"${CALC[1]}"
@@ -40,7 +41,7 @@ for expression in '1+1' '2*3' '10/4'; do
   answers+=("$answer")
 done
 exec {CALC[1]}>&-
-wait "$CALC_PID"
+wait "$calc_pid" 2>/dev/null || true
 check "conversation" "2 6 2.5" "${answers[*]}"
 
 echo "$passes passed, $failures failed"
