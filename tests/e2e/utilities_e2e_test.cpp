@@ -71,10 +71,16 @@ class UtilitiesE2E : public ::testing::Test {
   // closes the greeting and waits for the empty desktop.
   void Start(const std::string& log = {}) {
     const std::string program = VX_BINARY;
-    tmux_->Command(log.empty() ? program : "script -qfec " + program + " " + log);
+    tmux_->Command((log.empty() ? program : "script -qfec " + program + " " + log) + "; echo \"exit=$?\"");
     ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать")) << tmux_->Dump();
     tmux_->Keys({"Escape"});
     ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать", false)) << tmux_->Dump();
+  }
+  // Ends the program with F10 and expects a clean exit (under the sanitizers
+  // this also means no leak and no fault on the way out).
+  void Quit() {
+    tmux_->Keys({"F10"});
+    EXPECT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
   }
   // Sends keys that open a dialog and waits until its title shows.
   void Open(const std::string& keys, const std::string& title) {
@@ -147,6 +153,8 @@ TEST_F(UtilitiesE2E, CalculatorEvaluatesAndPlacesTheCursorAtAFault) {
   EXPECT_TRUE(WaitForTextAt(d.At(4, 6), "ошибка ")) << tmux_->Dump();
   EXPECT_TRUE(WaitForTextAt(d.At(4, 3), "1/0 ")) << "kept as typed\n" << tmux_->Dump();
   EXPECT_TRUE(WaitForCursor(d.At(4 + 1, 3))) << "on the '/'\n" << tmux_->Dump();
+  Close("Калькулятор");
+  Quit();
 }
 
 TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
@@ -179,6 +187,8 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
 
   OpenSetting("к", "Настройки калькулятора");
   EXPECT_TRUE(WaitForTextAt(d.At(3, 3), " (•)  16 -чная")) << tmux_->Dump();
+  Close("Настройки калькулятора");
+  Quit();
 }
 
 TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
@@ -223,6 +233,8 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
   EXPECT_TRUE(WaitForTextAt(d.At(25, 5), "                     ")) << tmux_->Dump();
   EXPECT_TRUE(WaitForTextAt(d.At(25, 9), "                     ")) << tmux_->Dump();
   EXPECT_TRUE(WaitForTextAt(d.At(32, 2), "1581 ")) << tmux_->Dump();
+  Close("Календарь");
+  Quit();
 }
 
 // The mouse dialog: its test field answers double-clicks; the bar changes
@@ -285,6 +297,8 @@ TEST_F(UtilitiesE2E, MouseSettingsTryEscRestoresAndConfirmKeeps) {
   rows = tmux_->Screen();
   EXPECT_EQ(thumb(rows), moved) << "confirming keeps the interval\n" << tmux_->Dump();
   EXPECT_EQ(TextAt(rows, d.At(3, 6), " [X]"), " [X]") << "and the swap";
+  Close("Настройки мыши");
+  Quit();
 }
 
 // How many bells the program has rung into the recorded output so far.
@@ -335,8 +349,7 @@ TEST_F(UtilitiesE2E, DictionaryTranslatesFromTheRealDictionary) {
   EXPECT_TRUE(tmux_->WaitFor([&](const Rows&) { return Bells(log) > bells; })) << "no bell for a missing word";
 
   Close("Словарь английских слов");
-  tmux_->Keys({"F10"});
-  EXPECT_TRUE(tmux_->WaitForText("e2e$ ", true)) << tmux_->Dump();
+  Quit();
 }
 
 }  // namespace
