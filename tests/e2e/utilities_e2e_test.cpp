@@ -188,6 +188,20 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
   OpenSetting("к", "Настройки калькулятора");
   EXPECT_TRUE(WaitForTextAt(d.At(3, 3), " (•)  16 -чная")) << tmux_->Dump();
   Close("Настройки калькулятора");
+
+  // Saved with Shift+F9, the radix is there at the next start.
+  tmux_->Keys({"S-F9"});
+  ASSERT_TRUE(tmux_->WaitForText("Сохранить настройки?")) << tmux_->Dump();
+  tmux_->Keys({"Enter"});
+  ASSERT_TRUE(tmux_->WaitForText("Сохранить настройки?", false)) << tmux_->Dump();
+  Quit();
+  tmux_->Command("clear");
+  Start();
+  Open("\x1b" "k", "Калькулятор");
+  tmux_->Type("FF+1");
+  tmux_->Keys({"Enter"});
+  EXPECT_TRUE(WaitForTextAt(kCalculator.At(4, 6), "100 ")) << tmux_->Dump();
+  Close("Калькулятор");
   Quit();
 }
 
