@@ -74,7 +74,13 @@ TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
 
 TEST_F(WorkspaceE2E, ClockAdvancesWhileADialogIsOpen) {
   Start();
-  const std::string first = ColumnSlice(tmux_->Row(0), 71, 80);
+  // The clock is drawn at the first idle moment, which may come just after
+  // the greeting shows.
+  std::string first;
+  tmux_->WaitFor([&](const Rows& rows) {
+    first = rows.empty() ? std::string() : ColumnSlice(rows[0], 71, 80);
+    return first.size() == 9 && first[2] == ':' && first[5] == ':';
+  });
   // hh:mm:ss with a blank after it.
   ASSERT_EQ(Columns(first).size(), 9u);
   EXPECT_EQ(first[2], ':');
