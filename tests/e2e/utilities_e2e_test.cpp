@@ -329,6 +329,9 @@ TEST_F(UtilitiesE2E, DictionaryTranslatesFromTheRealDictionary) {
     GTEST_SKIP() << "no english.dic: the build makes it from Debian's mueller7-dict "
                     "(or dict-freedict-eng-rus), and neither is installed";
   }
+  int status = -1;
+  RunProgram({"script", "--version"}, &status, false);
+  if (status != 0) GTEST_SKIP() << "script(1), which records the program's output for the bell, is not installed";
   fs::create_symlink(dictionary, dir_ / "english.dic");
   const fs::path log = dir_ / "output.log";
   Start(log.filename().string());
