@@ -79,8 +79,8 @@ bool TFileEditor::Valid(std::uint16_t command) {
     case cmYes:
       return Save();
     case cmNo:
-      doc_.MarkClean();  // asked once: closing or quitting goes on without asking again
-      Changed();
+      // The text stays modified: if a later window cancels the quit, this one
+      // still holds unsaved work and must be asked again.
       return true;
     default:
       return false;

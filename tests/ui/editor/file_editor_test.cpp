@@ -263,16 +263,18 @@ TEST_F(FileEditorTest, QuitAsksEveryModifiedWindow) {
   Open("|");
   Type("two");
   Run();
-  g_answers = {cmNo, cmCancel};  // the front window drops, the other one keeps
+  g_answers = {cmNo, cmCancel};  // the front window would drop, the other one keeps
   Run();
   app->PutEvent(TEvent::Command(cmQuit));
   EXPECT_TRUE(app->RunPending());  // the program goes on
   EXPECT_EQ(g_calls.size(), 2u);
+  // The quit was cancelled, so the window answered No still holds its text
+  // unsaved and is asked again: no answer to an abandoned quit loses work.
   g_calls.clear();
-  g_answers = {cmNo};
+  g_answers = {cmNo, cmNo};
   app->PutEvent(TEvent::Command(cmQuit));
   EXPECT_FALSE(app->RunPending());  // now it ends
-  EXPECT_EQ(g_calls.size(), 1u);  // the window answered No is not asked again
+  EXPECT_EQ(g_calls.size(), 2u);
 }
 
 // Every message of the standard editor dialogs: text, title and buttons.
