@@ -64,6 +64,16 @@ struct Segment {
   int y, x1, x2;  // cells [x1, x2] of row y
 };
 
+// Cells that look alike on the terminal: the same, or two blanks that show
+// the same background.
+bool LookAlike(Cell a, Cell b, const std::array<Look, 256>& looks) {
+  if (a == b) return true;
+  if (a.ch != ' ' || b.ch != ' ') return false;
+  const Look& la = looks[a.attr];
+  const Look& lb = looks[b.attr];
+  return la.Plain() && lb.Plain() && la.bg == lb.bg;
+}
+
 }  // namespace
 
 TerminalControls TerminalControls::Xterm16() {
@@ -162,7 +172,7 @@ struct ScreenWriter::Plan {
   int Height() const { return shown.Height(); }
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * Width() + x; }
   bool Same(const ScreenBuffer& frame, int x, int y) const {
-    return known[Index(x, y)] && shown.At(x, y) == frame.At(x, y);
+    return known[Index(x, y)] && LookAlike(shown.At(x, y), frame.At(x, y), looks);
   }
   bool Erasable(int attr) const {
     return attr >= 0 && w.controls_.erase_keeps_background && looks[static_cast<std::size_t>(attr)].Plain();
@@ -367,7 +377,7 @@ struct ScrollGuess {
 
 // The block of rows that moved up or down the most rows' worth, if any.
 std::optional<ScrollGuess> GuessScroll(const ScreenBuffer& frame, const ScreenBuffer& shown,
-                                       const std::vector<bool>& known) {
+                                       const std::vector<bool>& known, const std::array<Look, 256>& looks) {
   const int w = frame.Width(), h = frame.Height();
   // Rows count as moved when all but a few cells (a scroll bar's, a frame's)
   // came along.
@@ -375,7 +385,7 @@ std::optional<ScrollGuess> GuessScroll(const ScreenBuffer& frame, const ScreenBu
     int n = 0;
     for (int x = 0; x < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y_old) * w + x;
-      if (known[i] && shown.At(x, y_old) == frame.At(x, y_new)) ++n;
+      if (known[i] && LookAlike(shown.At(x, y_old), frame.At(x, y_new), looks)) ++n;
     }
     return n;
   };
@@ -420,7 +430,7 @@ std::string ScreenWriter::Update(const ScreenBuffer& frame, int cursor_x, int cu
   for (int a = 0; a < 256; ++a) looks[static_cast<std::size_t>(a)] = LookOf(static_cast<std::uint8_t>(a), controls_);
   std::optional<Plan> best;
   const std::optional<ScrollGuess> moved =
-      controls_.can_insert_lines ? GuessScroll(frame, shown_, known_) : std::nullopt;
+      controls_.can_insert_lines ? GuessScroll(frame, shown_, known_, looks) : std::nullopt;
   for (int with_scroll = 0; with_scroll <= (moved ? 1 : 0); ++with_scroll) {
     for (int by_colour = 0; by_colour <= 1; ++by_colour) {
       Plan plan{*this, looks, shown_, known_, state_, {}, prefix};
