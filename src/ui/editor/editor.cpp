@@ -186,8 +186,12 @@ void TEditor::TrackCursor(bool center) {
     delta_.y = loc.y - size.y / 2;
     if (loc.x < delta_.x || loc.x >= delta_.x + size.x) delta_.x = loc.x - size.x / 2;
   } else {
-    if (loc.y < delta_.y) delta_.y = loc.y;
-    if (loc.y >= delta_.y + size.y) delta_.y = loc.y - size.y + 1;
+    // Up and down the view jumps half its height past the edge: moving on
+    // line by line then shows several new lines at a time instead of
+    // shifting the whole view at every key, which a terminal pays for.
+    const int rows = size.y / 2;
+    if (loc.y < delta_.y) delta_.y = loc.y - rows;
+    if (loc.y >= delta_.y + size.y) delta_.y = loc.y - size.y + 1 + rows;
     // Sideways the view jumps a quarter of its width past the edge, so that
     // typing on at the edge does not shift the whole view at every key.
     const int margin = size.x / 4;
