@@ -9,7 +9,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstring>
@@ -17,7 +16,6 @@
 #include <thread>
 
 #include "text/cp866.h"
-#include "ui/terminal/ncurses_controls.h"
 #include "ui/terminal/ncurses_keys.h"
 #include "ui/terminal/terminal_guard.h"
 
@@ -71,13 +69,6 @@ bool NcursesBackend::Start(const Options& options) {
   }
   curs_set(0);
   cursor_visibility_ = 0;
-  // The writer sends the frames itself; curses clears the screen once now,
-  // and never draws again because nothing is drawn into its windows.
-  if (auto controls = ControlsFromTerminfo(color_mode_)) {
-    writer_.emplace(std::move(*controls));
-    out_fd_ = fileno(out);
-    refresh();
-  }
   guard_signals_ = options.guard_signals;
   if (guard_signals_) terminal_guard::Install();
   return true;
@@ -86,7 +77,6 @@ bool NcursesBackend::Start(const Options& options) {
 NcursesBackend::~NcursesBackend() {
   if (screen_ == nullptr) return;
   set_term(screen_);
-  if (writer_ && !suspended_) Send(writer_->Release());
   curs_set(1);
   if (!isendwin()) endwin();
   if (guard_signals_) terminal_guard::Remove();
@@ -121,32 +111,8 @@ void NcursesBackend::PutCell(int x, int y, Cell cell) {
   mvwadd_wch(stdscr, y, x, &shown);
 }
 
-void NcursesBackend::Send(const std::string& bytes) const {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(out_fd_, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // the terminal is gone: nothing more to show
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
-
 void NcursesBackend::Present(const ScreenBuffer& frame, const CursorState& cursor) {
   if (suspended_) return;
-  if (writer_) {
-    if (full_redraw_) writer_->Invalidate();
-    full_redraw_ = false;
-    const bool inside = cursor.x >= 0 && cursor.y >= 0 && cursor.x < COLS && cursor.y < LINES;
-    const int visibility = cursor.visible && inside ? (cursor.block ? 2 : 1) : 0;
-    Send(writer_->Update(frame, cursor.x, cursor.y, visibility != 0));
-    if (visibility != cursor_visibility_) {
-      curs_set(visibility);
-      cursor_visibility_ = visibility;
-    }
-    return;
-  }
   if (full_redraw_ || shown_.Width() != frame.Width() || shown_.Height() != frame.Height()) {
     shown_ = ScreenBuffer(frame.Width(), frame.Height());
     full_redraw_ = true;
@@ -193,7 +159,6 @@ void NcursesBackend::LocalTime(int& hour, int& minute, int& second) const {
 
 void NcursesBackend::Suspend() {
   if (suspended_) return;
-  if (writer_) Send(writer_->Release());
   def_prog_mode();
   curs_set(1);
   endwin();
@@ -211,8 +176,6 @@ void NcursesBackend::Resume() {
   // the next Present sends every cell again.
   clearok(curscr, TRUE);
   full_redraw_ = true;
-  // Curses takes the terminal back (full screen, keypad) only when it draws.
-  if (writer_) refresh();
 }
 
 void NcursesBackend::Tone(int frequency_hz, int duration_ms) {

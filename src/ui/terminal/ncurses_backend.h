@@ -11,7 +11,6 @@
 #include "ui/terminal/backend.h"
 #include "ui/terminal/curses_style.h"
 #include "ui/terminal/key_decoder.h"
-#include "ui/terminal/screen_writer.h"
 
 struct screen;  // the curses SCREEN
 
@@ -57,8 +56,6 @@ class NcursesBackend final : public Backend {
   bool Start(const Options& options);
   void SetUpColors();
   void PutCell(int x, int y, Cell cell);
-  // Sends bytes straight to the terminal (the ScreenWriter's output).
-  void Send(const std::string& bytes) const;
   void ShowCursor(const CursorState& cursor);
   std::optional<TerminalEvent> NextReady();
   void HandleKeyCode(int code, std::int64_t now_ms);
@@ -75,9 +72,6 @@ class NcursesBackend final : public Backend {
   ColorMode color_mode_ = ColorMode::kMono;
   ScreenBuffer shown_;
   bool full_redraw_ = true;
-  // Draws when the terminal speaks ANSI; curses draws otherwise.
-  std::optional<ScreenWriter> writer_;
-  int out_fd_ = -1;
   int cursor_visibility_ = -1;
   KeyDecoder decoder_;
   std::deque<TerminalEvent> other_events_;  // mouse and resize, after decoded keys

@@ -63,9 +63,6 @@ void NcursesBackend::HandleKeyCode(int code, std::int64_t now_ms) {
   if (code == KEY_RESIZE) {
     decoder_.Flush();
     full_redraw_ = true;
-    // Curses has resized its windows and would draw them at the next read;
-    // let it do so now, before the writer paints the whole frame again.
-    if (writer_) refresh();
     TerminalEvent ev;
     ev.kind = TerminalEvent::Kind::kResize;
     ev.x = COLS;
