@@ -53,6 +53,10 @@ bool NcursesBackend::Start(const Options& options) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  // Let curses move rows by inserting and deleting lines and characters
+  // when that is shorter than rewriting them (an editor scrolling by a line).
+  idlok(stdscr, TRUE);
+  idcok(stdscr, TRUE);
   // Asks terminals that can send Alt+key either way (xterm's eightBitInput)
   // for the Esc prefix, which the decoder reads; UTF-8 input is unaffected.
   meta(stdscr, FALSE);
