@@ -95,6 +95,18 @@ void NcursesBackend::SetUpColors() {
     PairColors(pair, color_mode_, fg, bg);
     init_pair(static_cast<short>(pair), fg, bg);
   }
+  // Curses puts the terminal back into pair 0 after every refresh unless the
+  // last cell it wrote was in pair 0. The last cell of most frames is the
+  // edit window's position indicator, in the active frame's colours: with
+  // pair 0 in those colours the reset after the frame goes. Switching into
+  // pair 0 costs a reset of its own, so a typed key sends about 50 bytes
+  // instead of 60, and a cursor move in the editor 25 fewer.
+  if (color_mode_ == ColorMode::kColors16) {
+    home_pair_ = StyleOf(kHomeAttr, color_mode_).pair;
+    short fg = 0, bg = 0;
+    PairColors(home_pair_, color_mode_, fg, bg);
+    assume_default_colors(fg, bg);
+  }
 }
 
 int NcursesBackend::Width() const { return COLS; }
@@ -109,7 +121,7 @@ void NcursesBackend::PutCell(int x, int y, Cell cell) {
   if (style.underline) attrs |= A_UNDERLINE;
   if (style.blink) attrs |= A_BLINK;
   cchar_t shown;
-  setcchar(&shown, text, attrs, style.pair, nullptr);
+  setcchar(&shown, text, attrs, style.pair == home_pair_ ? 0 : style.pair, nullptr);
   // The bottom-right cell reports an error (the cursor cannot advance past
   // it) but is written all the same.
   mvwadd_wch(stdscr, y, x, &shown);

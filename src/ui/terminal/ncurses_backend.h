@@ -70,6 +70,10 @@ class NcursesBackend final : public Backend {
   bool guard_signals_ = false;
   bool suspended_ = false;
   ColorMode color_mode_ = ColorMode::kMono;
+  // The attribute shown in pair 0 (see SetUpColors): bright white on blue,
+  // the standard palette's active window frame.
+  static constexpr std::uint8_t kHomeAttr = 0x1F;
+  short home_pair_ = -1;
   ScreenBuffer shown_;
   bool full_redraw_ = true;
   int cursor_visibility_ = -1;

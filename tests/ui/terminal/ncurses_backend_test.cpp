@@ -139,6 +139,32 @@ TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
   EXPECT_LT(one.size(), 100u);
 }
 
+// Typing into an edit window changes a text cell and then the position
+// indicator on the window's frame, the last cell curses writes. With the
+// frame's colours in pair 0, curses need not reset the attributes after it.
+TEST_P(PtyBackend, AFrameEndingInTheActiveFrameColoursSendsNoReset) {
+  if (std::string(GetParam()) == "screen") GTEST_SKIP() << "8 colours: pair 0 stays white on black";
+  ScreenBuffer frame(40, 10);
+  frame.Fill(Cell{' ', 0x1E});
+  for (int x = 0; x < 40; ++x) frame.At(x, 9) = Cell{0xCD, 0x1F};
+  backend_->Present(frame, CursorState{1, 1, true, false});
+  Drain();
+  const char* const indicator[] = {"А", "Б", "В", "Г", "Д"};  // cells 0x80..0x84
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    frame.At(1 + k, 1) = Cell{static_cast<std::uint8_t>('a' + k), 0x1E};
+    frame.At(10, 9) = Cell{static_cast<std::uint8_t>(0x80 + k), 0x1F};
+    backend_->Present(frame, CursorState{2 + k, 1, true, false});
+    const std::string out = Drain();
+    const std::size_t last = out.rfind(indicator[k]);
+    ASSERT_NE(last, std::string::npos) << out;
+    // After the indicator's cell only the cursor's way back to the text.
+    const std::string tail = out.substr(last);
+    EXPECT_EQ(tail.find("\x1b[m"), std::string::npos) << tail;
+    EXPECT_EQ(tail.find("\x1b[39;49m"), std::string::npos) << tail;
+  }
+}
+
 TEST_P(PtyBackend, ResizeOfTheTerminalIsAnEvent) {
   winsize size{};
   size.ws_row = 12;
