@@ -12,7 +12,7 @@
 #include <iterator>
 #include <thread>
 
-#include "tmux_session.h"
+#include "tmux_test.h"
 
 namespace vx::e2e {
 namespace {
@@ -42,20 +42,8 @@ std::string TextLine(const Rows& rows, int line) {
   return text;
 }
 
-class EditorE2E : public ::testing::Test {
+class EditorE2E : public TmuxTest {
  protected:
-  void SetUp() override {
-    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (fs::temp_directory_path() / "vx_e2e_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
-  }
-  void TearDown() override {
-    tmux_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
 
   // Starts the program on `args` in the test's directory, closes the greeting
   // and waits until `ready` shows in the front window's title.
@@ -93,8 +81,6 @@ class EditorE2E : public ::testing::Test {
     ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
   }
 
-  fs::path dir_;
-  std::unique_ptr<TmuxSession> tmux_;
 };
 
 TEST_F(EditorE2E, CommandLineFilesOpenEachInAWindowAndAMissingOneStartsEmpty) {

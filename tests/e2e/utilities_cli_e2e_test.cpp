@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tmux_session.h"
+#include "tmux_test.h"
 
 namespace vx::e2e {
 namespace {
@@ -25,20 +25,8 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-class UtilitiesCliE2E : public ::testing::Test {
+class UtilitiesCliE2E : public TmuxTest {
  protected:
-  void SetUp() override {
-    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (fs::temp_directory_path() / "vx_e2e_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
-  }
-  void TearDown() override {
-    tmux_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
   // Runs a shell command line and waits until it has finished.
   void Shell(const std::string& line) {
     tmux_->Command(line + "; echo done-$((n=n+1))");
@@ -46,8 +34,6 @@ class UtilitiesCliE2E : public ::testing::Test {
     ASSERT_TRUE(tmux_->WaitForText("done-" + std::to_string(commands_))) << tmux_->Dump();
   }
 
-  fs::path dir_;
-  std::unique_ptr<TmuxSession> tmux_;
   int commands_ = 0;
 };
 

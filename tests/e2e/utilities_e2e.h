@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "tmux_session.h"
+#include "tmux_test.h"
 
 namespace vx::e2e {
 
@@ -52,20 +52,8 @@ inline int ColumnOf(const std::string& row, char32_t glyph, int from, int to) {
   return -1;
 }
 
-class UtilitiesE2E : public ::testing::Test {
+class UtilitiesE2E : public TmuxTest {
  protected:
-  void SetUp() override {
-    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (fs::temp_directory_path() / "vx_e2e_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
-  }
-  void TearDown() override {
-    tmux_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
 
   // Starts the program (its output recorded in `log` when one is named),
   // closes the greeting and waits for the empty desktop.
@@ -116,8 +104,6 @@ class UtilitiesE2E : public ::testing::Test {
         << tmux_->Dump();
   }
 
-  fs::path dir_;
-  std::unique_ptr<TmuxSession> tmux_;
 };
 
 }  // namespace vx::e2e

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tmux_session.h"
+#include "tmux_test.h"
 
 namespace vx::e2e {
 namespace {
@@ -17,20 +17,8 @@ using Rows = std::vector<std::string>;
 
 bool Contains(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
 
-class WorkspaceE2E : public ::testing::Test {
+class WorkspaceE2E : public TmuxTest {
  protected:
-  void SetUp() override {
-    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (fs::temp_directory_path() / "vx_e2e_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
-  }
-  void TearDown() override {
-    tmux_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) fs::remove_all(dir_, ignored);
-  }
 
   // Starts the program from the shell and waits for the greeting.
   void Start() {
@@ -54,8 +42,6 @@ class WorkspaceE2E : public ::testing::Test {
     EXPECT_TRUE(tmux_->WaitForText(text, false)) << tmux_->Dump();
   }
 
-  fs::path dir_;
-  std::unique_ptr<TmuxSession> tmux_;
 };
 
 TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
