@@ -14,7 +14,7 @@ using Wide = long double;
 
 inline Wide W(Real48 x) { return x.ToDouble(); }
 // One rounding step of a Real48 computation (saturates; used where the range
-// cannot be left, or where the spec'd algorithm rounds an intermediate).
+// cannot be left, or where the algorithm itself rounds an intermediate).
 inline Real48 R(Wide v) { return Real48::FromLongDouble(v); }
 
 inline Real48 Fail(const ShortString& message) {
