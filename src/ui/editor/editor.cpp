@@ -186,10 +186,11 @@ void TEditor::TrackCursor(bool center) {
     delta_.y = loc.y - size.y / 2;
     if (loc.x < delta_.x || loc.x >= delta_.x + size.x) delta_.x = loc.x - size.x / 2;
   } else {
-    // Up and down the view jumps half its height past the edge: moving on
-    // line by line then shows several new lines at a time instead of
-    // shifting the whole view at every key, which a terminal pays for.
-    const int rows = size.y / 2;
+    // Up and down the view jumps three quarters of its height past the edge,
+    // keeping a quarter of the old lines for context: moving on line by line
+    // then redraws the view once every few lines instead of at every key
+    // (a shifted view costs the terminal nearly a whole repaint).
+    const int rows = size.y * 3 / 4;
     if (loc.y < delta_.y) delta_.y = loc.y - rows;
     if (loc.y >= delta_.y + size.y) delta_.y = loc.y - size.y + 1 + rows;
     // Sideways the view jumps a quarter of its width past the edge, so that

@@ -102,25 +102,27 @@ TEST_F(EditorDrawTest, LongLinesScrollSideways) {
   EXPECT_EQ(Line(1), "short" + std::string(33, ' '));
 }
 
-TEST_F(EditorDrawTest, LeavingTheViewUpOrDownJumpsHalfItsHeight) {
+TEST_F(EditorDrawTest, LeavingTheViewUpOrDownJumpsThreeQuartersOfItsHeight) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\n";
   Open("|" + text);
   const int rows = ed()->size.y;
+  const int jump = rows * 3 / 4;
   for (int i = 0; i < rows - 1; ++i) Key(kbDown);
   Run();
   EXPECT_EQ(ed()->Delta().y, 0);  // the bottom line, still in view
   Key(kbDown);
   Run();
-  // One line past the bottom: the view moves half its height further.
-  EXPECT_EQ(ed()->Delta().y, 1 + rows / 2);
-  EXPECT_EQ(term->Cursor().y - ed()->MakeGlobal(TPoint{0, 0}).y, rows - 1 - rows / 2);
-  EXPECT_EQ(Line(0).substr(0, 7), "line " + std::to_string(1 + rows / 2) + (1 + rows / 2 < 10 ? " " : ""));
+  // One line past the bottom: the view moves three quarters of its height
+  // further, so the cursor's line is a quarter of the way down.
+  EXPECT_EQ(ed()->Delta().y, 1 + jump);
+  EXPECT_EQ(term->Cursor().y - ed()->MakeGlobal(TPoint{0, 0}).y, rows - 1 - jump);
+  EXPECT_EQ(Line(0).substr(0, 7), "line " + std::to_string(1 + jump) + (1 + jump < 10 ? " " : ""));
   // Back up past the top: the same jump the other way, never before line 0.
-  for (int i = 0; i <= rows - 1 - rows / 2; ++i) Key(kbUp);
+  for (int i = 0; i <= rows - 1 - jump; ++i) Key(kbUp);
   Run();
-  EXPECT_EQ(ed()->Delta().y, std::max(0, ed()->CursorLocation().y - rows / 2));
-  EXPECT_EQ(ed()->CursorLocation().y, rows / 2);
+  EXPECT_EQ(ed()->CursorLocation().y, jump);
+  EXPECT_EQ(ed()->Delta().y, 0);  // three quarters above the cursor's line
 }
 
 TEST_F(EditorDrawTest, SelectionInItsOwnColour) {
