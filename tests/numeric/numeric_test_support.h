@@ -12,7 +12,7 @@
 #include "numeric/error_text.h"
 #include "numeric/number_text.h"
 #include "numeric/real48.h"
-#include "text/print_text.h"
+#include "support/print_text.h"
 
 namespace vx {
 

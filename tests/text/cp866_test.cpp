@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/print_text.h"
+#include "support/print_text.h"
 
 namespace vx {
 namespace {

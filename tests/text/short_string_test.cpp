@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "text/print_text.h"
+#include "support/print_text.h"
 
 namespace vx {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "text/cp866.h"
-#include "text/print_text.h"
+#include "support/print_text.h"
 
 namespace vx {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/terminal/cp866_literal.h"
+#include "support/cp866_literal.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
 namespace {
 
-using testing::Cp;
+using test::CpByte;
 
 ScreenBuffer Frame(int w, int h) {
   ScreenBuffer frame(w, h);
@@ -19,15 +19,15 @@ ScreenBuffer Frame(int w, int h) {
 TEST(HeadlessBackend, ShowsTheFrameAsTextGlyphsAndAttributes) {
   HeadlessBackend backend(6, 2);
   ScreenBuffer frame = Frame(6, 2);
-  const std::uint8_t row0[] = {Cp("╔"), Cp("═"), 'O', 'K', Cp("░"), 0x01};
+  const std::uint8_t row0[] = {CpByte("╔"), CpByte("═"), 'O', 'K', CpByte("░"), 0x01};
   for (int x = 0; x < 6; ++x) frame.At(x, 0) = Cell{row0[x], static_cast<std::uint8_t>(0x70 + x)};
-  frame.At(0, 1).ch = Cp("Ф");
+  frame.At(0, 1).ch = CpByte("Ф");
   backend.Present(frame, CursorState{2, 1, true, false});
 
   EXPECT_EQ(backend.RowUtf8(0), "╔═OK░☺");
   EXPECT_EQ(backend.LinesUtf8(), (std::vector<std::string>{"╔═OK░☺", "Ф     "}));
   EXPECT_EQ(backend.TextUtf8(), "╔═OK░☺\nФ     ");
-  EXPECT_EQ(backend.RowCp866(1), std::string(1, static_cast<char>(Cp("Ф"))) + "     ");
+  EXPECT_EQ(backend.RowCp866(1), std::string(1, static_cast<char>(CpByte("Ф"))) + "     ");
   EXPECT_EQ(backend.AttrRow(0), "707172737475");
   EXPECT_EQ(backend.AttrRow(1), "171717171717");
   EXPECT_EQ(backend.Cursor().x, 2);
@@ -72,8 +72,8 @@ TEST(HeadlessBackend, DeliversInjectedInputInOrder) {
   auto ev = backend.ReadEvent(0);
   EXPECT_EQ(ev->key_code, kbAltK);
   EXPECT_EQ(ev->shift, kAltShift);
-  EXPECT_EQ(backend.ReadEvent(0)->key_code, CharKeyCode(Cp("Д")));
-  EXPECT_EQ(backend.ReadEvent(0)->char_code, Cp("а"));
+  EXPECT_EQ(backend.ReadEvent(0)->key_code, CharKeyCode(CpByte("Д")));
+  EXPECT_EQ(backend.ReadEvent(0)->char_code, CpByte("а"));
   EXPECT_EQ(backend.ReadEvent(0)->key_code, CharKeyCode('!'));
   ev = backend.ReadEvent(0);
   EXPECT_EQ(ev->kind, TerminalEvent::Kind::kMouseDown);

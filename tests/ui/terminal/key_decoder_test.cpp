@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/terminal/cp866_literal.h"
+#include "support/cp866_literal.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
 namespace {
 
-using testing::Cp;
+using test::CpByte;
 
 std::uint16_t CodeOfName(const std::string& name) {
   const auto input = KeyFromCursesName(name);
@@ -78,9 +78,9 @@ class Decoding : public ::testing::Test {
 TEST_F(Decoding, PlainCharactersAndControlKeys) {
   const struct { char32_t ch; std::uint16_t code; std::uint8_t shift; } cases[] = {
       {U'a', 0x1E61, 0},        {U'A', 0x1E41, 0},          {U' ', kbSpace, 0},
-      {U'ф', static_cast<std::uint16_t>(0x1E00 | Cp("ф")), 0},
-      {U'Я', static_cast<std::uint16_t>(0x2C00 | Cp("Я")), 0},
-      {U'│', Cp("│"), 0},       {13, kbEnter, 0},           {10, kbCtrlEnter, kCtrlShift},
+      {U'ф', static_cast<std::uint16_t>(0x1E00 | CpByte("ф")), 0},
+      {U'Я', static_cast<std::uint16_t>(0x2C00 | CpByte("Я")), 0},
+      {U'│', CpByte("│"), 0},       {13, kbEnter, 0},           {10, kbCtrlEnter, kCtrlShift},
       {9, kbTab, 0},            {127, kbBack, 0},           {8, kbBack, 0},
       {3, kbCtrlC, kCtrlShift}, {25, kbCtrlY, kCtrlShift},  {1, kbCtrlA, kCtrlShift},
   };
@@ -163,7 +163,7 @@ TEST_F(Decoding, EventsKeepInputOrder) {
   for (char32_t ch : {U'в', U'ы', U'х', U'о', U'д'}) Char(ch, 0);
   Key(NamedKey::kF10, 0);
   std::vector<std::uint16_t> expected;
-  for (const char* s : {"в", "ы", "х", "о", "д"}) expected.push_back(CharKeyCode(Cp(s)));
+  for (const char* s : {"в", "ы", "х", "о", "д"}) expected.push_back(CharKeyCode(CpByte(s)));
   expected.push_back(kbF10);
   EXPECT_EQ(Codes(), expected);
 }

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "ui/terminal/cp866_literal.h"
+#include "support/cp866_literal.h"
 
 namespace vx::ui {
 namespace {
 
-using testing::Cp;
+using test::CpByte;
 
 // The codes the menus and status line are built on must have the PC values.
 TEST(KeyCodes, HaveThePcValues) {
@@ -41,14 +41,14 @@ TEST(PhysicalKeys, RussianLayoutOnUsKeys) {
     const std::string lower = russian_lower.substr(2 * k, 2);
     const std::string upper = russian_upper.substr(2 * k, 2);
     SCOPED_TRACE(lower);
-    EXPECT_EQ(PhysicalLatinKey(Cp(lower)), keys[k]);
-    EXPECT_EQ(PhysicalLatinKey(Cp(upper)), keys[k]);
-    EXPECT_EQ(ScanCodeOf(Cp(lower)), ScanCodeOf(static_cast<std::uint8_t>(keys[k])));
+    EXPECT_EQ(PhysicalLatinKey(CpByte(lower)), keys[k]);
+    EXPECT_EQ(PhysicalLatinKey(CpByte(upper)), keys[k]);
+    EXPECT_EQ(ScanCodeOf(CpByte(lower)), ScanCodeOf(static_cast<std::uint8_t>(keys[k])));
   }
   EXPECT_EQ(PhysicalLatinKey('a'), 'A');
   EXPECT_EQ(PhysicalLatinKey('!'), '1');
   EXPECT_EQ(PhysicalLatinKey('{'), '[');
-  EXPECT_EQ(PhysicalLatinKey(Cp("░")), 0);
+  EXPECT_EQ(PhysicalLatinKey(CpByte("░")), 0);
   EXPECT_EQ(PhysicalLatinKey(0), 0);
 }
 
@@ -63,7 +63,7 @@ TEST(AltCodes, FollowThePhysicalKeyInBothLayouts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(GetAltCode(Cp(c.typed)), c.alt);
+    EXPECT_EQ(GetAltCode(CpByte(c.typed)), c.alt);
   }
 }
 
@@ -83,10 +83,10 @@ TEST(AltCodes, GetAltCharInvertsGetAltCodeForEveryKey) {
 
 TEST(CtrlCodes, FollowThePhysicalKey) {
   EXPECT_EQ(GetCtrlCode('y'), kbCtrlY);
-  EXPECT_EQ(GetCtrlCode(Cp("н")), kbCtrlY);  // н is on Y
-  EXPECT_EQ(GetCtrlCode(Cp("Ы")), kbCtrlS);
+  EXPECT_EQ(GetCtrlCode(CpByte("н")), kbCtrlY);  // н is on Y
+  EXPECT_EQ(GetCtrlCode(CpByte("Ы")), kbCtrlS);
   EXPECT_EQ(GetCtrlCode('1'), kbNoKey);
-  EXPECT_EQ(GetCtrlCode(Cp("х")), kbNoKey);  // on '[', not a letter key
+  EXPECT_EQ(GetCtrlCode(CpByte("х")), kbNoKey);  // on '[', not a letter key
 }
 
 // Inside an open menu the hot letter answers to either layout; "~C~ледующее"
@@ -100,15 +100,15 @@ TEST(HotLetters, MatchCaseAndLayoutButNotOtherKeys) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hot + " / " + c.typed);
-    EXPECT_EQ(HotLetterMatches(Cp(c.hot), Cp(c.typed)), c.match);
+    EXPECT_EQ(HotLetterMatches(CpByte(c.hot), CpByte(c.typed)), c.match);
   }
 }
 
 TEST(CharKeyCodes, CarryTheScanCodeOfTheKey) {
   EXPECT_EQ(CharKeyCode('a'), 0x1E61);
-  EXPECT_EQ(CharKeyCode(Cp("ф")), 0x1E00 | Cp("ф"));
+  EXPECT_EQ(CharKeyCode(CpByte("ф")), 0x1E00 | CpByte("ф"));
   EXPECT_EQ(CharKeyCode(' '), kbSpace);
-  EXPECT_EQ(CharKeyCode(Cp("░")), Cp("░"));  // no key types it: no scan code
+  EXPECT_EQ(CharKeyCode(CpByte("░")), CpByte("░"));  // no key types it: no scan code
 }
 
 }  // namespace
