@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "cli_test_io.h"
 #include "settings/settings_file.h"
+#include "support/temp_dir.h"
 
 namespace vx::cli {
 namespace {
@@ -19,22 +18,8 @@ namespace fs = std::filesystem;
 // is read unless the test writes one.
 class CalcCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("vx_cli_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
-  fs::path previous_;
-  fs::path dir_;
+  test::TempDir temp_{"vx_cli_"};
+  test::ChangeDirectory inside_{temp_.path()};
 };
 
 TEST_F(CalcCommand, ArgumentsAreEvaluatedLikeTheDialog) {

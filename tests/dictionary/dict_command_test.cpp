@@ -7,7 +7,7 @@
 
 #include "cli/cli_test_io.h"
 #include "dictionary/dictionary_format.h"
-#include "dictionary/temp_dir.h"
+#include "support/temp_dir.h"
 #include "text/cp866.h"
 
 namespace vx::cli {
@@ -24,8 +24,8 @@ class DictCommand : public ::testing::Test {
                                   {"BROKEN", Cp866("строка\r\nвторая")},
                               }));
   }
-  vx::testing::TempDir dir_;
-  vx::testing::ChangeDirectory inside_{dir_.path()};
+  vx::test::TempDir dir_;
+  vx::test::ChangeDirectory inside_{dir_.path()};
 };
 
 TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {

@@ -13,7 +13,7 @@
 
 #include "dictionary/dictionary_format.h"
 #include "dictionary/lookup.h"
-#include "dictionary/temp_dir.h"
+#include "support/temp_dir.h"
 #include "text/cp866.h"
 #include "text/text_helpers.h"
 
@@ -223,8 +223,8 @@ struct ToneLog {
 };
 
 TEST(LookupWord, ReadsTheFileAfreshOnEveryRequest) {
-  testing::TempDir dir;
-  testing::ChangeDirectory inside(dir.path());
+  test::TempDir dir;
+  test::ChangeDirectory inside(dir.path());
   const std::string image = BuildDictionaryImage({{"HOUSE", "дом"}, {"EMPTY", ""}});
   ToneLog log;
   MemoData memo;

@@ -9,7 +9,7 @@
 namespace vx {
 namespace {
 
-using test::Cp;
+using test::C;
 
 struct Decoded {
   std::string text;
@@ -32,7 +32,7 @@ std::string Encode(std::string_view text, const FileFormat& format) {
 // File bytes -> text and format; saving that text in that format must give
 // the same bytes back.
 TEST(FileFormat, DetectsConvertsAndRoundTrips) {
-  const std::string privet = Cp("Привет");
+  const std::string privet = C("Привет");
   std::string longUtf8;  // converts for 17 KB, then meets a character CP866 lacks
   for (int i = 0; i < 1000; ++i) longUtf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
   longUtf8 += "\xE2\x82\xAC";
@@ -89,7 +89,7 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
 
 TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
   const FileFormat utf8CrLf{LineEnds::crlf, TextEncoding::utf8, false};
-  EXPECT_EQ(Encode(Cp("да\nнет"), utf8CrLf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
+  EXPECT_EQ(Encode(C("да\nнет"), utf8CrLf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
   // Control codes stay control codes, whatever the screen font shows for them.
   EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8CrLf), std::string("\t\x01\x7F", 3));
   const FileFormat mixed{LineEnds::mixed, TextEncoding::cp866, false};

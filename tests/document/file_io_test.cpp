@@ -17,7 +17,7 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Cp;
+using test::C;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -75,7 +75,7 @@ TEST(FileIo, OpeningAndSavingWithoutEditsKeepsEveryByte) {
   const std::string files[] = {
       "", "plain\n", "dos\r\nlines\r\n", "mixed\r\nends\n", "lone\rcr", "no final newline",
       "\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n",
-      "\xD0\x9F \xE2\x82\xAC\n", std::string("bin\0\xFF\xFE\r", 7), Cp("Привет, мир\r\n"),
+      "\xD0\x9F \xE2\x82\xAC\n", std::string("bin\0\xFF\xFE\r", 7), C("Привет, мир\r\n"),
   };
   int n = 0;
   for (const std::string& bytes : files) {
@@ -97,8 +97,8 @@ TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
   WriteFile(path, "\xD0\xB4\xD0\xB0\r\n");  // "да" CR LF in UTF-8
   Document doc;
   ASSERT_TRUE(doc.Load(path).ok());
-  EXPECT_EQ(doc.text().Text(), Cp("да\n"));
-  doc.Insert(doc.size(), Cp("нет\n"));
+  EXPECT_EQ(doc.text().Text(), C("да\n"));
+  doc.Insert(doc.size(), C("нет\n"));
   EXPECT_TRUE(doc.modified());
   ASSERT_TRUE(doc.Save(path).ok());
   EXPECT_FALSE(doc.modified());
@@ -113,7 +113,7 @@ TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {
   FileResult missing = doc.Load(dir.Path("missing.txt"));
   EXPECT_EQ(missing.error, FileError::read);
   EXPECT_EQ(missing.systemError, ENOENT);
-  EXPECT_EQ(doc.Load(dir.root().string()).error, FileError::read);
+  EXPECT_EQ(doc.Load(dir.path().string()).error, FileError::read);
   EXPECT_EQ(doc.text().Text(), "kept");
   EXPECT_EQ(doc.selection().cursor, 2u);
 }
@@ -153,7 +153,7 @@ TEST(FileIo, FailedWriteLeavesTheOldFileAndBackupIntact) {
   EXPECT_EQ(result.systemError, EFBIG);
   EXPECT_EQ(ReadFile(path), "old contents\n");
   EXPECT_EQ(ReadFile(dir.Path("data.BAK")), "older backup\n");
-  EXPECT_EQ(FileCount(dir.root()), 2u);
+  EXPECT_EQ(FileCount(dir.path()), 2u);
   EXPECT_TRUE(doc.modified());  // not marked as saved
 }
 
@@ -162,7 +162,7 @@ TEST(FileIo, CreateErrors) {
   Document doc("text");
   doc.Insert(0, "more ");
   EXPECT_EQ(doc.Save(dir.Path("no/such/dir/file.txt")).error, FileError::create);
-  EXPECT_EQ(doc.Save(dir.root().string()).error, FileError::create);
+  EXPECT_EQ(doc.Save(dir.path().string()).error, FileError::create);
   EXPECT_TRUE(doc.modified());
 }
 
@@ -185,7 +185,7 @@ int AsOrdinaryUser(Body body) {
 // allow replacing it by rename.
 TEST(FileIo, ReadOnlyFileIsNotReplaced) {
   test::TempDir dir;
-  ::chmod(dir.root().c_str(), 0777);
+  ::chmod(dir.path().c_str(), 0777);
   const std::string path = dir.Path("locked.txt");
   WriteFile(path, "locked\n");
   ::chmod(path.c_str(), 0444);
@@ -206,7 +206,7 @@ TEST(FileIo, DirectoryWithoutWritePermissionFailsCleanly) {
   const std::string path = dir.Path("open.txt");
   WriteFile(path, "old\n");
   ::chmod(path.c_str(), 0666);
-  ::chmod(dir.root().c_str(), 0555);
+  ::chmod(dir.path().c_str(), 0555);
   const int outcome = AsOrdinaryUser([&] {
     Document doc("new\n");
     const FileResult result = doc.Save(path);
@@ -241,7 +241,7 @@ TEST(FileIo, SavingTheBackupFileItselfMakesNoBackup) {
   doc.Insert(0, "two ");
   ASSERT_TRUE(doc.Save(path).ok());
   EXPECT_EQ(ReadFile(path), "two one\n");
-  EXPECT_EQ(FileCount(dir.root()), 1u);
+  EXPECT_EQ(FileCount(dir.path()), 1u);
 }
 
 TEST(FileIo, SaveWithoutBackupLeavesOldBackupAlone) {

@@ -8,7 +8,7 @@
 namespace vx {
 namespace {
 
-using test::Cp;
+using test::C;
 
 // Positions are written as a '|' in the text: Mark("ab|c") is ("abc", 2).
 struct Marked {
@@ -66,12 +66,12 @@ TEST(Motion, WordsLinesAndEnds) {
 
 TEST(Motion, CyrillicLettersAreWordCharacters) {
   // "слово, ещё" : ё is part of the word, the comma is not.
-  const std::string s = Cp("слово, ещё слово");
+  const std::string s = C("слово, ещё слово");
   const TextBuffer text(s);
-  EXPECT_EQ(NextWord(text, 0), Cp("слово, ").size());
-  EXPECT_EQ(NextWord(text, Cp("слово, ").size()), Cp("слово, ещё ").size());
-  EXPECT_EQ(PrevWord(text, s.size()), Cp("слово, ещё ").size());
-  EXPECT_EQ(PrevWord(text, Cp("слово, ещё").size()), Cp("слово, ").size());
+  EXPECT_EQ(NextWord(text, 0), C("слово, ").size());
+  EXPECT_EQ(NextWord(text, C("слово, ").size()), C("слово, ещё ").size());
+  EXPECT_EQ(PrevWord(text, s.size()), C("слово, ещё ").size());
+  EXPECT_EQ(PrevWord(text, C("слово, ещё").size()), C("слово, ").size());
 }
 
 TEST(Motion, LineUpAndDownKeepTheDesiredColumn) {

@@ -12,7 +12,7 @@
 namespace vx {
 namespace {
 
-using test::Cp;
+using test::C;
 
 // Every match of `needle` from `from` on, found the slow and obvious way.
 std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needle, std::size_t from,
@@ -35,7 +35,7 @@ std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needl
 }
 
 TEST(Search, OptionsDecideWhatMatches) {
-  const std::string text = Cp("Поиск: слово, Слово, словосочетание, СЛОВО. Word word_1 words");
+  const std::string text = C("Поиск: слово, Слово, словосочетание, СЛОВО. Word word_1 words");
   struct Case {
     std::string needle;
     bool caseSensitive;
@@ -43,10 +43,10 @@ TEST(Search, OptionsDecideWhatMatches) {
     std::size_t expectedCount;
   };
   const Case cases[] = {
-      {Cp("слово"), false, false, 4},
-      {Cp("слово"), true, false, 2},
-      {Cp("слово"), false, true, 3},   // not inside "словосочетание"
-      {Cp("СЛОВО"), true, true, 1},
+      {C("слово"), false, false, 4},
+      {C("слово"), true, false, 2},
+      {C("слово"), false, true, 3},   // not inside "словосочетание"
+      {C("СЛОВО"), true, true, 1},
       {"word", false, false, 3},
       {"word", false, true, 1},        // word_1 and words continue the word
       {"Word", true, false, 1},
@@ -88,8 +88,8 @@ TEST(Search, FromAndBeforeBoundaries) {
 // every search with the naive one after edits at random places.
 TEST(Search, AgreesWithNaiveSearchWhereverTheGapIs) {
   std::mt19937 random(99);
-  const std::string alphabet = Cp("aAbБб_ \n");
-  const std::string needles[] = {"a", "ab", Cp("Бб"), Cp("a б"), "aaa", Cp("б_a")};
+  const std::string alphabet = C("aAbБб_ \n");
+  const std::string needles[] = {"a", "ab", C("Бб"), C("a б"), "aaa", C("б_a")};
   for (int round = 0; round < 200; ++round) {
     std::string model;
     for (int i = 0; i < 60; ++i) model += alphabet[random() % alphabet.size()];
@@ -161,9 +161,9 @@ TEST(ReplaceAll, SelectsTheLastReplacement) {
 }
 
 TEST(ReplaceAll, CyrillicCaseFolding) {
-  Document doc(Cp("Ёлка и ёлка, ЁЛКА."));
-  EXPECT_EQ(doc.ReplaceAll(Cp("ёлка"), Cp("ель"), {}), 3u);
-  EXPECT_EQ(doc.text().Text(), Cp("ель и ель, ель."));
+  Document doc(C("Ёлка и ёлка, ЁЛКА."));
+  EXPECT_EQ(doc.ReplaceAll(C("ёлка"), C("ель"), {}), 3u);
+  EXPECT_EQ(doc.text().Text(), C("ель и ель, ель."));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_file.h"
+#include "support/temp_dir.h"
 
 namespace vx {
 namespace {
@@ -20,28 +21,13 @@ namespace fs = std::filesystem;
 // A fresh directory per test, removed afterwards.
 class SettingsFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vx_settings_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir_, ignored);
-  }
   std::string Path(const char* name = kSettingsFileName) const { return (dir_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
     return names;
   }
-  static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
+  static std::string Contents(const std::string& path) { return test::ReadFile(path); }
 
   static SettingsRecord Sample(std::uint8_t radix) {
     SettingsRecord record;
@@ -50,7 +36,8 @@ class SettingsFileOnDisk : public ::testing::Test {
     return record;
   }
 
-  fs::path dir_;
+  test::TempDir temp_{"vx_settings_"};
+  fs::path dir_ = temp_.path();
 };
 
 TEST_F(SettingsFileOnDisk, WritesReplacesAndReadsBack) {
