@@ -14,6 +14,8 @@ class TBackground : public TView {
   TBackground(const TRect& bounds, std::uint8_t pattern);
   void Draw() override;
   const TPalette* GetPalette() const override;
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
   std::uint8_t pattern;
 };
 
@@ -32,6 +34,8 @@ class TDeskTop : public TGroup {
   bool Cascade(const TRect& area);
   // The visible tileable windows, front-most first.
   std::vector<TView*> TileableWindows() const;
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 
  private:
   TBackground* background_ = nullptr;

@@ -78,6 +78,13 @@ class TGroup : public TView {
   void GetData(void* record) const override;
   void SetData(const void* record) override;
 
+  // The children back to front, each with its type, and which one is
+  // current. Loading replaces whatever children the blank group had.
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
+  // The position of `view` among the children, -1 when it is not one.
+  int IndexOf(const TView* view) const;
+
   // Repaints everything on the next frame.
   void Redraw() { DrawView(); }
 

@@ -17,6 +17,7 @@
 #include "ui/core/event.h"
 #include "ui/core/geometry.h"
 #include "ui/core/palette.h"
+#include "ui/streams/streamable.h"
 #include "ui/terminal/screen_buffer.h"
 
 namespace vx::ui {
@@ -70,7 +71,7 @@ struct PaintContext {
   TRect clip;
 };
 
-class TView {
+class TView : public TStreamable {
  public:
   explicit TView(const TRect& bounds);
   virtual ~TView();
@@ -192,6 +193,12 @@ class TView {
   // Removes the view from its owner and deletes it once the event being
   // handled is finished (at once when no program runs).
   static void Destroy(TView* view);
+
+  // --- object streams (view_stream.cpp) ---
+  // Bounds, cursor, modes, options, event mask, help context and the state
+  // without the focus flags, which the owner gives again when it is loaded.
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 
  protected:
   // The painting area while Draw() runs; nullptr otherwise.

@@ -51,6 +51,8 @@ class TWindow : public TGroup {
   void SetState(std::uint16_t flag, bool enable) override;
   void SizeLimits(TPoint& min, TPoint& max) const override;
   const TPalette* GetPalette() const override;
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 
  private:
   TFrame* frame_ = nullptr;
