@@ -69,8 +69,8 @@ TEST_F(MenuTest, HotLettersWorkInBothKeyboardLayouts) {
     SCOPED_TRACE(c.typed_bar);
     app->commands.clear();
     Key(kbF8);
-    Char(c.typed_bar);
-    Char(c.typed_item);
+    Type(c.typed_bar);
+    Type(c.typed_item);
     Run();
     EXPECT_EQ(app->commands, (Commands{cmCopy}));
   }
