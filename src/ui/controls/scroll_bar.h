@@ -50,6 +50,10 @@ class TScrollBar : public TView {
   int ThumbPos() const;
   int ValueAtPos(int pos) const;
 
+  // The five parameters after the view's own data (scroll_bar_stream.cpp).
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
+
  private:
   int Length() const { return Vertical() ? size.y : size.x; }
   int PartAt(TPoint local) const;

@@ -25,6 +25,9 @@ class TEditWindow : public TWindow {
   std::string GetTitle(int max_size) const override;
   void Close() override;
   void SizeLimits(TPoint& min, TPoint& max) const override;
+  // The window and which of its views is the editor (editor_stream.cpp).
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 
   TFileEditor* editor = nullptr;
 };

@@ -61,6 +61,10 @@ class TEditor : public TView {
   void SetState(std::uint16_t flag, bool enable) override;
   void ChangeBounds(const TRect& bounds) override;
   bool Valid(std::uint16_t command) override;
+  // Links to the scroll bars and the indicator, the buffer size and the
+  // modes; no text (editor_stream.cpp).
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 
   // --- the text ---
   const Document& Doc() const { return doc_; }

@@ -41,6 +41,12 @@ class TFileEditor : public TEditor {
   // Writes the text to the file; reports and returns false on failure.
   bool SaveFile();
 
+  // The file name, the selection and the view's position; loading reads the
+  // text from the file again and, when that fails, reports it and leaves the
+  // editor invalid (editor_stream.cpp).
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
+
  protected:
   void UpdateCommands() override;
   void DisableEditorCommands() override;

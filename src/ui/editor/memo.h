@@ -34,6 +34,9 @@ class TMemo : public TEditor {
   void GetData(void* record) const override;
   // Takes the text (cut to the buffer size); the cursor goes to its start.
   void SetData(const void* record) override;
+  // The editor's data and the text as the data record holds it.
+  void Store(TStream& stream) const override;
+  void Load(TStream& stream) override;
 };
 
 // The record form of a text (LF -> CR LF) and back (CR LF -> LF).
