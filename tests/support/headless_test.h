@@ -64,7 +64,7 @@ void PushAltChar(ui::HeadlessBackend& term, char32_t ch);
 // `App` is a TestProgram made from a backend and any further arguments.
 template <class App>
 class HeadlessTest : public ::testing::Test {
- protected:
+ public:
   // (Re)makes the program on a new terminal of the given size.
   template <class... Args>
   App& MakeApp(int width, int height, bool colors, Args&&... args) {

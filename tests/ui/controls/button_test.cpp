@@ -68,10 +68,10 @@ TEST_F(ButtonTest, HotLettersWorkInBothKeyboardLayouts) {
   const Case cases[] = {
       {"Alt+П from the input line", false, [](ControlsTest& t) { t.Key(kbAltG); }, {cmFind}, ""},
       {"Alt+Х from the input line", false, [](ControlsTest& t) { t.Key(kbAltLBracket); }, {cmSwitch}, ""},
-      {"plain п goes into the input line", false, [](ControlsTest& t) { t.Text("п"); }, {}, C("п")},
-      {"plain п with a button focused", true, [](ControlsTest& t) { t.Text("п"); }, {cmFind}, ""},
-      {"plain G, the key of п", true, [](ControlsTest& t) { t.Text("G"); }, {cmFind}, ""},
-      {"plain [, the key of х", true, [](ControlsTest& t) { t.Text("["); }, {cmSwitch}, ""},
+      {"plain п goes into the input line", false, [](ControlsTest& t) { t.Type("п"); }, {}, C("п")},
+      {"plain п with a button focused", true, [](ControlsTest& t) { t.Type("п"); }, {cmFind}, ""},
+      {"plain G, the key of п", true, [](ControlsTest& t) { t.Type("G"); }, {cmFind}, ""},
+      {"plain [, the key of х", true, [](ControlsTest& t) { t.Type("["); }, {cmSwitch}, ""},
       {"Space on the focused button", true, [](ControlsTest& t) { t.Key(kbSpace); }, {cmSwitch}, ""},
   };
   for (const Case& c : cases) {

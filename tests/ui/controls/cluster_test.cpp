@@ -80,7 +80,7 @@ TEST_F(ClusterTest, HotLettersFocusTheClusterAndMarkTheirItem) {
   Run();
   EXPECT_EQ(dialog->Current(), boxes);
   EXPECT_EQ(boxes->Value(), 0b0100);
-  Text("c");  // the key of с, plain, while the cluster has the focus
+  Type("c");  // the key of с, plain, while the cluster has the focus
   Run();
   EXPECT_EQ(boxes->Value(), 0b0110);
   Key(kbAltL);  // Д of "Ра~д~ианы"
@@ -88,7 +88,7 @@ TEST_F(ClusterTest, HotLettersFocusTheClusterAndMarkTheirItem) {
   EXPECT_EQ(dialog->Current(), radios);
   EXPECT_EQ(radios->Value(), 1);
   line->Focus();
-  Text("u");  // the key of г goes into the input line
+  Type("u");  // the key of г goes into the input line
   Run();
   EXPECT_EQ(radios->Value(), 1);
   EXPECT_EQ(line->Text(), "u");

@@ -126,7 +126,7 @@ TEST_F(DialogTest, DataRecordHoldsTheControlsInInsertionOrder) {
   Run();
   EXPECT_EQ(Row(3, 3, 15), " Вася       ");
   EXPECT_EQ(Row(4, 3, 10), " [X] Фл");
-  Text("Петя");
+  Type("Петя");
   Key(kbTab);
   Key(kbSpace);
   Run();
@@ -173,7 +173,7 @@ TEST_F(ControlsTest, ExecuteDialogCopiesTheDataBackUnlessCancelled) {
 #pragma pack(pop)
     RunModal([&] { return app->ExecuteDialog(std::move(d), &record); },
              [&] {
-               Text("new");
+               Type("new");
                Key(confirm ? kbEnter : kbEsc);
              });
     EXPECT_EQ(record.name.view(), confirm ? "new" : "old");

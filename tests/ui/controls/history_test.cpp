@@ -43,7 +43,7 @@ TEST_F(HistoryTest, TheButtonShowsADownArrowBetweenHalfBlocks) {
 TEST_F(HistoryTest, DownOpensTheListWithThePreviousEntryFocusedAndEnterTakesIt) {
   Lines window;
   std::string focused_colors;
-  Text("now");
+  Type("now");
   RunModal([&] { Key(kbDown); Run(); return std::uint16_t{0}; },
            [&] {
              window = Rows(2, 3, 35, 11);
@@ -71,7 +71,7 @@ TEST_F(HistoryTest, DownOpensTheListWithThePreviousEntryFocusedAndEnterTakesIt) 
 
 TEST_F(HistoryTest, EscLeavesTheLineAndAClickOnTheIconOpensTheList) {
   other->Focus();
-  Text("typed");
+  Type("typed");
   Run();
   RunModal([&] { Click(35, 4); Run(); return std::uint16_t{0}; }, [&] { Key(kbEsc); });
   EXPECT_EQ(dialog->Current(), line) << "the click focused the line";
@@ -85,12 +85,12 @@ TEST_F(HistoryTest, DoubleClickOnAnEntryTakesIt) {
 }
 
 TEST_F(HistoryTest, TheTextIsRecordedWhenTheLineLosesTheFocusAndWhenAButtonIsPressed) {
-  Text("abc");
+  Type("abc");
   Key(kbTab);
   Run();
   EXPECT_EQ(HistoryLists().Entry(10, 0), "abc");
   line->Focus();
-  Text("xyz");
+  Type("xyz");
   Key(kbAltK);  // the OK button records before it sends its command
   Run();
   EXPECT_EQ(HistoryLists().Entries(10), (Lines{"xyz", "abc", "second", "first"}));

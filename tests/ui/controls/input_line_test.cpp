@@ -27,7 +27,7 @@ class InputLineTest : public ControlsTest {
 };
 
 TEST_F(InputLineTest, LongTextScrollsWithArrowsAtTheHiddenSides) {
-  Text("hello world!");
+  Type("hello world!");
   Run();
   EXPECT_EQ(Shown(), "◄o world! ");
   EXPECT_EQ(CursorColumn(), 9);
@@ -67,7 +67,7 @@ TEST_F(InputLineTest, EditingKeys) {
     if (!line->Editor().InsertMode()) Key(kbIns);
     const bool shift = std::string(c.name).starts_with("Shift");
     for (std::uint16_t k : c.keys) Key(k, shift ? kShiftLeft : 0);
-    Text(c.typed_after);
+    Type(c.typed_after);
     Run();
     EXPECT_EQ(line->Text(), c.text);
     EXPECT_EQ(line->CurPos(), c.cursor);
@@ -75,7 +75,7 @@ TEST_F(InputLineTest, EditingKeys) {
 }
 
 TEST_F(InputLineTest, ShiftArrowsSelectAndOverwriteShowsABlockCursor) {
-  Text("abcdef");
+  Type("abcdef");
   Key(kbHome);
   Key(kbRight, kShiftLeft);
   Key(kbRight, kShiftLeft);
@@ -88,24 +88,24 @@ TEST_F(InputLineTest, ShiftArrowsSelectAndOverwriteShowsABlockCursor) {
 }
 
 TEST_F(InputLineTest, TheWholeTextIsSelectedWhenTheLineGetsTheFocus) {
-  Text("abc");
+  Type("abc");
   Key(kbTab);
   Key(kbShiftTab);
   Run();
   EXPECT_EQ(Entries(3, 3, 13), "19x1 20x3 19x6");
-  Text("z");
+  Type("z");
   Run();
   EXPECT_EQ(line->Text(), "z");
 }
 
 TEST_F(InputLineTest, TypingStopsAtTheMaximumLength) {
-  Text("0123456789abcdefghijKLMN");
+  Type("0123456789abcdefghijKLMN");
   Run();
   EXPECT_EQ(line->Text(), "0123456789abcdefghij");
 }
 
 TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDraggingSelects) {
-  Text("abcdef");
+  Type("abcdef");
   Click(6, 3);  // on "c"
   Run();
   EXPECT_EQ(line->CurPos(), 2);
@@ -127,7 +127,7 @@ TEST_F(InputLineTest, MouseClickPlacesTheCursorAndDraggingSelects) {
 }
 
 TEST_F(InputLineTest, DraggingBeyondTheLeftEdgeScrollsBack) {
-  Text("0123456789abc");
+  Type("0123456789abc");
   Run();
   EXPECT_EQ(line->Editor().FirstPos(), 5);
   Press(4, 3);

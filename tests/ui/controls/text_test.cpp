@@ -99,12 +99,12 @@ TEST_F(LabelTest, ClickAndHotKeyFocusTheLinkAndTheLabelLightsUp) {
 }
 
 TEST_F(LabelTest, PlainHotLetterReachesTheLabelOnlyWhenTheFocusedViewLeavesIt) {
-  Text("н");  // typed into the input line
+  Type("н");  // typed into the input line
   Run();
   EXPECT_EQ(first->Text(), C("н"));
   EXPECT_EQ(dialog->Current(), first);
   boxes->Focus();
-  Text("y");  // the key of н, while the check boxes have the focus
+  Type("y");  // the key of н, while the check boxes have the focus
   Run();
   EXPECT_EQ(dialog->Current(), second);
 }

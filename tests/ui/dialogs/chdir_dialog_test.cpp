@@ -71,7 +71,7 @@ TEST_F(ChDirDialogTest, Layout) {
 
 TEST_F(ChDirDialogTest, OkEntersTheTypedDirectory) {
   const auto result = Open({[&] {
-    Text("docs/old");
+    Type("docs/old");
     Key(kbEnter);
   }});
   EXPECT_EQ(result, cmOK);
@@ -83,7 +83,7 @@ TEST_F(ChDirDialogTest, ADirectoryThatCannotBeEnteredIsReportedAndTheDialogStays
   bool still_open = false;
   const auto result = Open({
       [&] {
-        Text("a.txt");  // a file, not a directory
+        Type("a.txt");  // a file, not a directory
         Key(kbEnter);
       },
       [&] {

@@ -202,11 +202,7 @@ class MonoColorDialogTest : public ColorDialogTest {
  public:
   void SetUp() override {
     ColorDialogTest::SetUp();
-    app.reset();
-    auto backend = std::make_unique<HeadlessBackend>(80, 25, false);
-    term = backend.get();
-    app = std::make_unique<controls_test::TestApp>(std::move(backend));
-    app->InitViews();
+    MakeApp(80, 25, false).InitViews();
     Run();
   }
 };

@@ -3,6 +3,8 @@
 // temporary directory of known files made the current directory (and the
 // home directory), and UTC as the local time zone.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,15 +26,14 @@ class DialogTest : public controls_test::ControlsTest {
 
   // Screen text of the rows and columns a centred dialog of the given size covers.
   Lines DialogRows(int width, int height) const;
-  // The first row on the screen holding `utf8`, -1 when none does.
-  int RowWith(std::string_view utf8) const;
-  bool ScreenHas(std::string_view utf8) const { return RowWith(utf8) >= 0; }
 
   UtcZone utc;
   TempTree tree;
   std::string work;  // the current directory
-  std::string old_cwd;
-  std::string old_home;
+
+ private:
+  std::optional<test::ChangeDirectory> inside_;
+  std::optional<test::ScopedEnv> home_;
 };
 
 }  // namespace vx::ui::dialogs_test

@@ -88,20 +88,20 @@ TEST_F(FileDialogTest, AWildcardRelistsAndADirectoryIsEntered) {
   std::string line_after_dir;
   const auto result = Open({
       [&] {
-        Text("*.TXT");
+        Type("*.TXT");
         Key(kbEnter);
       },
       [&] {
         txt_list = ListColumn();
         txt_header = Header();
-        Text("docs");
+        Type("docs");
         Key(kbEnter);
       },
       [&] {
         docs_list = ListColumn();
         docs_header = Header();
         line_after_dir = NameText();
-        Text("plan.txt");
+        Type("plan.txt");
         Key(kbEnter);
       },
   });
@@ -190,7 +190,7 @@ TEST_F(FileDialogTest, ALongListMovesAndScrollsByColumns) {
   Lines first_column;
   const auto result = Open({
       [&] {
-        Text("many");
+        Type("many");
         Key(kbEnter);
       },
       [&] {

@@ -25,7 +25,7 @@ TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
     SCOPED_TRACE(c.typed);
     name = "*.*";
     const auto result = Open({[&] {
-      Text(c.typed);
+      Type(c.typed);
       Key(kbEnter);
     }});
     EXPECT_EQ(result, cmFileOpen);
@@ -53,7 +53,7 @@ TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
     bool still_open = false;
     const auto result = Open({
         [&] {
-          Text(c.typed);
+          Type(c.typed);
           Key(kbEnter);
         },
         [&] {
@@ -89,7 +89,7 @@ TEST_F(FileDialogTest, TooManyFilesAreReportedWhenListedAndBeforeTheFirstShow) {
                                    },
                                    [&] {
                                      listed = d->FileList()->Entries().size();
-                                     Text("*.*");
+                                     Type("*.*");
                                      Key(kbEnter);
                                    },
                                    [&] {
@@ -109,7 +109,7 @@ TEST_F(FileDialogTest, ClearAndReplaceEndTheDialogWithTheirCommands) {
   EXPECT_EQ(Open({[&] { Key(kbAltC); }}, fdOKButton | fdClearButton), cmFileClear);
   name = "*.*";
   EXPECT_EQ(Open({[&] {
-                   Text("a.txt");
+                   Type("a.txt");
                    Key(kbAltR);
                  }},
                  fdOKButton | fdReplaceButton),

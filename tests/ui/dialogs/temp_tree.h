@@ -1,29 +1,26 @@
 #pragma once
-// Test helper: a directory of known files and subdirectories with fixed
-// times, made under /tmp and removed again, and a fixed local time zone so
-// that the times show the same everywhere.
+// Test helper: a temporary directory of known files and subdirectories with
+// fixed times, and a fixed local time zone so that the times show the same
+// everywhere.
 
 #include <cstdint>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace vx::ui::dialogs_test {
 
 // 2024-03-05 21:07:00 UTC.
 inline constexpr std::int64_t kSomeEvening = 1709672820;
 
-class TempTree {
+class TempTree : public test::TempDir {
  public:
-  // Makes an empty directory /tmp/<prefix>XXXXXX.
-  explicit TempTree(const std::string& prefix = "vxdlg-");
-  ~TempTree();
-  TempTree(const TempTree&) = delete;
-  TempTree& operator=(const TempTree&) = delete;
+  explicit TempTree(const std::string& prefix = "vxdlg-") : TempDir(prefix) {}
 
   // The directory's path, without a slash at the end.
-  const std::string& Root() const { return root_; }
+  std::string Root() const { return path().string(); }
   // The last component of Root().
-  std::string Name() const;
-  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
+  std::string Name() const { return path().filename().string(); }
 
   // A directory and a file of `size` bytes (of 'x') at a path relative to
   // the root, last changed at `mtime`.
@@ -32,20 +29,12 @@ class TempTree {
   // Sets the time of an existing entry again (making files inside a
   // directory changes its time).
   void Touch(const std::string& relative, std::int64_t mtime);
-
- private:
-  std::string root_;
 };
 
-// Sets TZ to UTC for the test and restores the old setting afterwards.
+// TZ set to UTC for the test, the old setting restored afterwards.
 class UtcZone {
- public:
-  UtcZone();
-  ~UtcZone();
-
  private:
-  std::string old_;
-  bool had_ = false;
+  test::ScopedEnv tz_{"TZ", "UTC"};
 };
 
 }  // namespace vx::ui::dialogs_test
