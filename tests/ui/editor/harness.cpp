@@ -48,10 +48,7 @@ void EditorTest::SetUp() {
   TEditor::findStr = ShortString();
   TEditor::replaceStr = ShortString();
   TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
-  auto backend = std::make_unique<HeadlessBackend>(80, 25, true);
-  term = backend.get();
-  app = std::make_unique<EditorApp>(std::move(backend));
-  app->InitViews();
+  MakeApp(80, 25, true).InitViews();
   app->on_idle = [this] { IdleStep(); };
   Run();
 }
@@ -92,18 +89,6 @@ TEditWindow* EditorTest::MakeClipboard() {
   Clipboard = clip->editor;
   Clipboard->SetCanUndo(false);
   return clip;
-}
-
-std::string EditorTest::Row(int y, int x0, int x1) const { return Rows(x0, y, x1, y + 1)[0]; }
-
-std::vector<std::string> EditorTest::Rows(int x0, int y0, int x1, int y1) const {
-  std::vector<std::string> rows;
-  for (int y = y0; y < y1; ++y) {
-    const std::string cp = term->RowCp866(y).substr(static_cast<std::size_t>(x0),
-                                                    static_cast<std::size_t>(x1 - x0));
-    rows.push_back(vx::Cp866GlyphsToUtf8(cp));
-  }
-  return rows;
 }
 
 }  // namespace vx::ui::editor_test
