@@ -4,8 +4,13 @@
 
 #include "app/workspace_app.h"
 #include "numeric/calc_options.h"
+#include "settings/replace_file.h"
 #include "ui/controls/history_store.h"
+#include "ui/core/desktop.h"
 #include "ui/core/mouse_input.h"
+#include "ui/streams/buf_stream.h"
+#include "ui/streams/memory_stream.h"
+#include "ui/streams/streamable.h"
 
 namespace vx {
 namespace {
@@ -44,16 +49,42 @@ void TWorkspaceApp::SaveSettings(const std::string& file_name) {
   WriteSettingsFile(CutName(file_name), record);  // a failed write is not reported
 }
 
-// NOT YET BUILT: the desktop file needs the framework's object streams, which
-// do not exist yet. The stored desktop is therefore never read: the start goes
-// on as with a file that holds nothing usable, with one new untitled window.
 void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
-  (void)file_name;
-  OpenEditWindow(std::string());
+  std::unique_ptr<ui::TDeskTop> loaded;
+  {
+    ui::TBufStream stream(CutName(file_name), ui::StreamMode::openRead);
+    loaded = ui::GetAs<ui::TDeskTop>(stream);
+  }
+  // A file editor whose file cannot be read has reported it and makes the
+  // whole desktop invalid; so does anything else that cannot be used.
+  std::unique_ptr<ui::TView> valid = ValidView(std::move(loaded));
+  if (valid == nullptr) {
+    OpenEditWindow(std::string());
+    return;
+  }
+  auto desktop = std::unique_ptr<ui::TDeskTop>(static_cast<ui::TDeskTop*>(valid.release()));
+  // Whatever the file says, the desktop is shown, takes input and follows
+  // the terminal's size like the one the framework builds.
+  desktop->grow_mode = ui::gfGrowHiX | ui::gfGrowHiY;
+  desktop->SetState(ui::sfDisabled, false);
+  desktop->Show();
+  SetDeskTop(std::move(desktop));  // between the menu line and the status line
 }
 
-// NOT YET BUILT (see LoadDesktop): nothing is written, and an existing
-// desktop file is left as it was.
-void TWorkspaceApp::SaveDesktop(const std::string& file_name) { (void)file_name; }
+void TWorkspaceApp::SaveDesktop(const std::string& file_name) {
+  if (DeskTop() == nullptr) return;
+  // The clipboard window is never stored: it leaves the desktop for the
+  // moment of writing and comes back in front, hidden or shown as it was.
+  std::unique_ptr<ui::TView> clipboard_window;
+  if (ui::Clipboard != nullptr && ClipboardWindow != nullptr && ClipboardWindow->Owner() == DeskTop())
+    clipboard_window = DeskTop()->Remove(ClipboardWindow);
+  ui::TMemoryStream stream;
+  ui::Put(stream, DeskTop());
+  if (clipboard_window != nullptr)
+    ClipboardWindow = static_cast<ui::TEditWindow*>(InsertWindowView(std::move(clipboard_window)));
+  // The file is replaced only by a complete desktop, so a failure keeps the
+  // previous one; nothing is reported.
+  if (stream.Ok()) WriteFileReplacing(CutName(file_name), stream.Bytes());
+}
 
 }  // namespace vx

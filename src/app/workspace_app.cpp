@@ -9,9 +9,12 @@
 #include "app/menus.h"
 #include "app/standard_dialogs.h"
 #include "text/cp866.h"
+#include "ui/controls/controls_stream.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
+#include "ui/core/view_stream.h"
 #include "ui/editor/editor_dialog.h"
+#include "ui/editor/editor_stream.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -24,8 +27,10 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
   // The DOS program capped its object heap here so that the rest of memory
   // held the editors' texts; memory is not partitioned here, so nothing is capped.
   ui::EditorDialog = ui::StdEditorDialog;  // editors ask and report with the standard boxes
-  // The desktop file's object stream types would be registered here; the
-  // streams are not built yet (see LoadDesktop).
+  // The types the desktop file can hold.
+  ui::RegisterViewTypes();
+  ui::RegisterControlTypes();
+  ui::RegisterEditorTypes();
   InitViews();
   DisableCommands(EditingCommands());
   // In front of the menu bar, over the last columns of the menu line.
