@@ -23,7 +23,7 @@ class CalcSettingsTest : public UtilitiesTest {
   std::string Calculate(const std::string& expression) {
     std::string result;
     RunSteps(RunCalculator, {[&] {
-                               Text(expression);
+                               Type(expression);
                                Key(ui::kbEnter);
                              },
                              [&] {
@@ -142,7 +142,7 @@ TEST_F(CalcSettingsTest, StoresTheTextsAsTheLowBitsOfTheirNumbers) {
 TEST_F(CalcSettingsTest, Radix16MakesTheCalculatorReadAndWriteHexadecimal) {
   RunSteps(RunCalculatorSettings, {[&] {
                                      Key(ui::kbTab);  // the radix line, its text selected
-                                     Text("16");
+                                     Type("16");
                                      Key(ui::kbEnter);
                                    }});
   EXPECT_EQ(CalcOptions.Radix, 16);
@@ -190,13 +190,13 @@ TEST_F(CalcSettingsTest, CancellingAfterEditingEveryControlChangesNothing) {
   RunSteps(RunCalculatorSettings, {[&] {
                                      Key(ui::kbDown);
                                      Key(ui::kbTab);
-                                     Text("8");
+                                     Type("8");
                                      Key(ui::kbTab);
                                      Key(ui::kbDown);
                                      Key(ui::kbTab);
                                      Key(ui::kbSpace);
                                      Key(ui::kbTab);
-                                     Text("9");
+                                     Type("9");
                                    },
                                    [&] { Key(ui::kbEsc); }});
   EXPECT_EQ(CalcOptions.NumberSystem, before.NumberSystem);

@@ -102,7 +102,7 @@ TEST_F(CalculatorTest, EvaluatesAndPlacesTheCursor) {
     std::string shown_message;
     RunSteps(RunCalculator,
              {[&] {
-                Text(c.typed);
+                Type(c.typed);
                 Key(ui::kbEnter);
               },
               [&] {
@@ -131,7 +131,7 @@ TEST_F(CalculatorTest, AFailureShowsTheErrorBoxThenErrorInTheResultLine) {
   RunSteps(RunCalculator,
            {[&] {
               calc = Dialog();
-              Text("1/0");
+              Type("1/0");
               Key(ui::kbEnter);
             },
             [&] {
@@ -156,7 +156,7 @@ TEST_F(CalculatorTest, AFailureShowsTheErrorBoxThenErrorInTheResultLine) {
 
 TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWhereItWas) {
   RunSteps(RunCalculator, {[&] {
-                             Text("2+2");
+                             Type("2+2");
                              Key(ui::kbHome);
                              Key(ui::kbRight);
                              Key(ui::kbEnter);
@@ -165,7 +165,7 @@ TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWher
                              EXPECT_EQ(ResultText(), "4");
                              EXPECT_EQ(Dialog()->ExprLine()->CurPos(), 1);
                              Key(ui::kbCtrlY);
-                             Text("3*3");
+                             Type("3*3");
                              Key(ui::kbLeft);
                              Key(ui::kbAltX);  // Alt with the key of "ч"
                            },
@@ -173,7 +173,7 @@ TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWher
                              EXPECT_EQ(ResultText(), "9");
                              EXPECT_EQ(Dialog()->ExprLine()->CurPos(), 2);
                              Key(ui::kbCtrlY);
-                             Text("5-1");
+                             Type("5-1");
                              Click(kLeft + 15, kTop + 10);  // "Вычислить"
                            },
                            [&] {
@@ -185,12 +185,12 @@ TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWher
 
 TEST_F(CalculatorTest, ReopensEmptyWithTheEarlierExpressionsInItsHistory) {
   RunSteps(RunCalculator, {[&] {
-                             Text("2+2");
+                             Type("2+2");
                              Key(ui::kbEnter);
                            },
                            [&] {
                              Key(ui::kbCtrlY);
-                             Text("7*6");
+                             Type("7*6");
                              Key(ui::kbEnter);
                            },
                            [&] { Key(ui::kbEsc); }});

@@ -102,7 +102,7 @@ TEST_F(CalendarTest, ShowsFebruary2024WithTheWeekendHighlighted) {
       "                    ",
   };
   RunSteps(RunCalendar, {[&] {
-                           Text("2024");
+                           Type("2024");
                            Key(ui::kbAltV);  // "~М~есяц" is on the V key
                            Key(ui::kbDown);  // February
                            Key(ui::kbEnter);
@@ -166,11 +166,11 @@ TEST_F(CalendarTest, ShowingKeepsTheMonthAndSelectsTheYearText) {
 
 TEST_F(CalendarTest, TypingAfterShowingReplacesTheYear) {
   RunSteps(RunCalendar, {[&] {
-                           Text("2024");
+                           Type("2024");
                            Key(ui::kbEnter);
                          },
                          [&] {
-                           Text("2025");
+                           Type("2025");
                            Key(ui::kbEnter);
                          },
                          [&] {

@@ -1,14 +1,12 @@
 #include "utilities/dictionary_dialog.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dictionary/dictionary_format.h"
 #include "harness.h"
+#include "support/temp_dir.h"
 #include "ui/controls/button.h"
 #include "ui/controls/history_store.h"
 #include "utilities/utilities.h"
@@ -28,25 +26,11 @@ const Tone kBeep{1000, 300};
 // Runs the test in a scratch directory of its own, where english.dic is written.
 class DictionaryTest : public UtilitiesTest {
  public:
-  void SetUp() override {
-    UtilitiesTest::SetUp();
-    std::string pattern = (fs::temp_directory_path() / "vx_dictionary_dialog_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-    UtilitiesTest::TearDown();
-  }
-
   // Writes english.dic with the entries, keys and translations in UTF-8.
   void WriteDictionary(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::vector<DictionaryEntry> cp866;
     for (const auto& [key, translation] : entries) cp866.push_back({C(key), C(translation)});
-    std::ofstream(dir_ / "english.dic", std::ios::binary) << BuildDictionaryImage(cp866);
+    test::WriteFile(dir_ / "english.dic", BuildDictionaryImage(cp866));
   }
   void WriteStandardDictionary() {
     WriteDictionary({{"APPLE", "яблоко"}, {"HOUSE", "дом\r\nздание"}, {"ZOO", "зоопарк"}});
@@ -60,13 +44,14 @@ class DictionaryTest : public UtilitiesTest {
   // Types a word over the selected text of the word line and translates it.
   void Translate(std::string_view word) {
     Key(ui::kbCtrlY);
-    Text(word);
+    Type(word);
     Key(ui::kbEnter);
   }
 
  private:
-  fs::path dir_;
-  fs::path previous_;
+  test::TempDir temp_{"vx_dictionary_dialog_"};
+  test::ChangeDirectory inside_{temp_.path()};
+  fs::path dir_ = temp_.path();
 };
 
 TEST_F(DictionaryTest, OpensEmptyWithTheFocusOnTheWordLine) {
@@ -121,7 +106,7 @@ TEST_F(DictionaryTest, TabVisitsTheWordTheMemoAndTheButtons) {
 TEST_F(DictionaryTest, TranslatesTheWordAsTypedAndSelectsIt) {
   WriteStandardDictionary();
   RunSteps(RunDictionary, {[&] {
-                             Text("  house ");
+                             Type("  house ");
                              Key(ui::kbEnter);
                            },
                            [&] {
@@ -134,7 +119,7 @@ TEST_F(DictionaryTest, TranslatesTheWordAsTypedAndSelectsIt) {
                              EXPECT_EQ(word->Editor().SelStart(), 0);
                              EXPECT_EQ(word->Editor().SelEnd(), 8);
                              EXPECT_EQ(Dialog()->Current(), word);
-                             Text("zoo");  // replaces the selected word
+                             Type("zoo");  // replaces the selected word
                              Key(ui::kbEnter);
                            },
                            [&] {
@@ -201,7 +186,7 @@ TEST_F(DictionaryTest, TextTypedIntoTheMemoIsReplacedByTheNextTranslation) {
   RunSteps(RunDictionary, {[&] { Translate("zoo"); },
                            [&] {
                              Key(ui::kbTab);
-                             Text("xyz");
+                             Type("xyz");
                            },
                            [&] {
                              EXPECT_NE(MemoText(), C("зоопарк"));
