@@ -16,7 +16,8 @@ void TStream::Read(std::span<std::uint8_t> out) {
   std::size_t got = 0;
   if (Ok()) got = DoRead(out);
   if (got < out.size()) {
-    std::fill(out.begin() + static_cast<std::ptrdiff_t>(got), out.end(), std::uint8_t{0});
+    // A read that cannot be whole gives nothing of what it found.
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
     Error(StreamStatus::readError);
   }
 }
