@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/app_commands.h"
 #include "app/dos_shell.h"
@@ -27,37 +26,17 @@ TEST(ShellProgram, ComspecThenShellThenBinSh) {
   EXPECT_EQ(ShellProgram("", ""), "/bin/sh");
 }
 
-// Sets an environment variable for the test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ReadFile;
+using test::ScopedEnv;
 
 class ShellTest : public WorkspaceTest {
  protected:
   // An executable script in the test directory; returns its full path.
   std::string Script(const std::string& name, const std::string& body) {
     const fs::path path = dir / name;
-    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
     fs::permissions(path, fs::perms::owner_all);
     return path.string();
-  }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
 };
 

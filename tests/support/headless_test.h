@@ -68,11 +68,16 @@ class HeadlessTest : public ::testing::Test {
   // (Re)makes the program on a new terminal of the given size.
   template <class... Args>
   App& MakeApp(int width, int height, bool colors, Args&&... args) {
+    app = std::make_unique<App>(NewTerminal(width, height, colors), std::forward<Args>(args)...);
+    return *app;
+  }
+  // Ends the program and makes the terminal for the next one, for a test
+  // that sets the terminal up before the program starts.
+  std::unique_ptr<ui::HeadlessBackend> NewTerminal(int width, int height, bool colors = true) {
     app.reset();
     auto backend = std::make_unique<ui::HeadlessBackend>(width, height, colors);
     term = backend.get();
-    app = std::make_unique<App>(std::move(backend), std::forward<Args>(args)...);
-    return *app;
+    return backend;
   }
   void UseIndexPalette() {
     test::UseIndexPalette(*app);
