@@ -18,13 +18,7 @@ class ColorSettingsTest : public WorkspaceTest {
   // Opens the dialog, moves to the menu group's first item ("Обычный",
   // entry 2), steps its foreground colour on by one and ends with `finish`.
   void ChangeMenuColour(std::uint16_t finish) {
-    RunSteps(
-        [&] {
-          app->PutEvent(TEvent::Command(cmColorSettings));
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    CommandThen(cmColorSettings, {[&] {
            EXPECT_NE(Row(3).find(" Цвета "), std::string::npos) << Row(3);
            Key(kbDown);  // the group "Меню"
            Key(kbTab);   // its items, "Обычный" first

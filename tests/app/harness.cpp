@@ -32,9 +32,21 @@ void WorkspaceTest::Make(int width, int height) {
 }
 
 void WorkspaceTest::KeyThen(std::uint16_t key_code, const test::Steps& steps) {
+  PostThen([&] { Key(key_code); }, steps);
+}
+
+void WorkspaceTest::AltCharThen(char32_t ch, const test::Steps& steps) {
+  PostThen([&] { AltChar(ch); }, steps);
+}
+
+void WorkspaceTest::CommandThen(std::uint16_t command, const test::Steps& steps) {
+  PostThen([&] { app->PutEvent(ui::TEvent::Command(command)); }, steps);
+}
+
+void WorkspaceTest::PostThen(const std::function<void()>& post, const test::Steps& steps) {
   RunSteps(
       [&] {
-        Key(key_code);
+        post();
         Run();
       },
       steps);

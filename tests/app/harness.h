@@ -57,10 +57,15 @@ class WorkspaceTest : public test::HeadlessTest<TestWorkspace> {
 
   // One idle pass (the clock, the window commands) and the frame after it.
   void IdlePass() { app->RunOneTurn(0); }
-  // Posts a key and runs the steps while the modal view it opens waits.
+  // Posts a key (Alt with a letter key, a command as the menus send it) and
+  // runs the steps while the modal view it opens waits.
   void KeyThen(std::uint16_t key_code, const test::Steps& steps);
+  void AltCharThen(char32_t ch, const test::Steps& steps);
+  void CommandThen(std::uint16_t command, const test::Steps& steps);
 
  private:
+  void PostThen(const std::function<void()>& post, const test::Steps& steps);
+
   test::TempDir temp_{"vx_app_"};
   test::ChangeDirectory inside_{temp_.path()};
 

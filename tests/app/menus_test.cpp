@@ -123,13 +123,7 @@ TEST_F(MenuTest, AltHotLetterOpensTheMenuInBothLayouts) {
     SCOPED_TRACE(title);
     std::string box_row;
     bool modal_bar = false;
-    RunSteps(
-        [&] {
-          AltChar(ch);
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    AltCharThen(ch, {[&] {
            modal_bar = app->ModalTop() != app.get();
            box_row = Row(2);
            Key(kbEsc);
@@ -147,13 +141,7 @@ TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   std::vector<std::string> box;
   std::uint8_t open_attr = 0, save_attr = 0, save_as_attr = 0, shell_attr = 0;
   auto look_at_file_menu = [&] {
-    RunSteps(
-        [&] {
-          AltChar(U'ф');
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    AltCharThen(U'ф', {[&] {
           box = Rows(1, 1, 26, 11);
           open_attr = AttrAt(4, 3);
           save_attr = AttrAt(4, 4);
@@ -228,13 +216,7 @@ TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
     SCOPED_TRACE(c.title);
     app->commands.clear();
     std::string title;
-    RunSteps(
-        [&] {
-          AltChar(c.ch);
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    AltCharThen(c.ch, {[&] {
           if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = Cp866ToUtf8(dialog->title);
           Key(kbEsc);
         }});

@@ -25,13 +25,7 @@ class SaveSettingsTest : public WorkspaceTest {
   }
   // Shift+F9, then `answer` once the box is drawn; the box's rows are kept.
   void AskAndAnswer(const std::function<void()>& answer) {
-    RunSteps(
-        [&] {
-          Key(kbShiftF9);
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    KeyThen(kbShiftF9, {[&] {
           box = Rows(25, 8, 55, 16);
           answer();
         }});
@@ -138,13 +132,7 @@ TEST_F(SaveSettingsTest, NextStartRestoresWhatWasSaved) {
 
 TEST_F(SaveSettingsTest, ConfirmedColourDialogChoiceIsSavedWithTheFourGroups) {
   auto run_colour_dialog = [&](std::uint16_t key) {
-    RunSteps(
-        [&] {
-          app->PutEvent(TEvent::Command(cmColorSettings));
-          Run();
-          return std::uint16_t{0};
-        },
-        {[&] {
+    CommandThen(cmColorSettings, {[&] {
           EXPECT_NE(app->ModalTop(), app.get());
           Key(key);
         }});
