@@ -17,21 +17,6 @@
 namespace vx::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-using Rows = std::vector<std::string>;
-
-bool Contains(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary);
-  out << bytes;
-}
-
 // The text row `line` (from 0) of the front edit window: between the frame's
 // left edge and its scroll bar, trailing blanks dropped.
 std::string TextLine(const Rows& rows, int line) {
@@ -48,10 +33,10 @@ class EditorE2E : public TmuxTest {
   // Starts the program on `args` in the test's directory, closes the greeting
   // and waits until `ready` shows in the front window's title.
   void Start(const std::string& args, const std::string& ready) {
-    tmux_->Command(std::string(VX_BINARY) + " " + args + "; echo \"exit=$?\"");
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать")) << tmux_->Dump();
-    tmux_->Keys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать", false)) << tmux_->Dump();
+    Launch(std::string(VX_BINARY) + " " + args);
+    if (HasFatalFailure()) return;
+    CloseGreeting();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(TitleShows(ready)) << tmux_->Dump();
   }
   // Until the front window's title (row 1) holds `text`.

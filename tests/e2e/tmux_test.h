@@ -1,36 +1,53 @@
 #pragma once
 // The fixture every end-to-end test starts from: a temporary directory of its
 // own and an 80×25 tmux pane with a shell in it; the test is skipped where
-// tmux is missing. Both are gone again after the test.
+// tmux is missing. Both are gone again after the test. Helpers start the
+// program and close its greeting.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
+#include <vector>
 
+#include "support/temp_dir.h"
 #include "tmux_session.h"
 
 namespace vx::e2e {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::string>;
+using test::ReadFile;
+using test::WriteFile;
+
+inline bool Contains(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
 
 class TmuxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
-    std::string pattern = (std::filesystem::temp_directory_path() / "vx_e2e_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
   }
-  void TearDown() override {
-    tmux_.reset();
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  void TearDown() override { tmux_.reset(); }
+
+  // Runs `command` (the program, unless told otherwise) from the shell, which
+  // shows its exit status after it as "exit=N", and waits for the greeting.
+  void Launch(const std::string& command = VX_BINARY) {
+    tmux_->Command(command + "; echo \"exit=$?\"");
+    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать")) << tmux_->Dump();
+  }
+  // Closes the greeting and waits until it is gone.
+  void CloseGreeting() {
+    tmux_->Keys({"Escape"});
+    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать", false)) << tmux_->Dump();
   }
 
-  std::filesystem::path dir_;
+ private:
+  test::TempDir temp_{"vx_e2e_"};
+
+ protected:
+  fs::path dir_ = temp_.path();
   std::unique_ptr<TmuxSession> tmux_;
 };
 

@@ -15,16 +15,6 @@
 namespace vx::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-using Rows = std::vector<std::string>;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class UtilitiesCliE2E : public TmuxTest {
  protected:
   // Runs a shell command line and waits until it has finished.

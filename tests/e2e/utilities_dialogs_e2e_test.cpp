@@ -20,12 +20,14 @@ TEST_F(UtilitiesE2E, MouseSettingsTryEscRestoresAndConfirmKeeps) {
   const Dialog& d = kMouse;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Настройки мыши");
-  EXPECT_EQ(TextAt(rows, d.At(3, 2), "Двойное нажатие мыши"), "Двойное нажатие мыши");
-  EXPECT_EQ(TextAt(rows, d.At(3, 3), "Быстро    Средне    Медленно"), "Быстро    Средне    Медленно");
-  EXPECT_EQ(TextAt(rows, d.At(3, 4), "◄"), "◄");
-  EXPECT_EQ(TextAt(rows, d.At(30, 4), "►"), "►");
-  EXPECT_EQ(TextAt(rows, d.At(3, 6), " [ ] Инверсия кнопок"), " [ ] Инверсия кнопок");
-  EXPECT_EQ(TextAt(rows, d.At(5, 9), "Установить ▄"), "Установить ▄");
+  ExpectTexts(rows, d, {
+      {3, 2, "Двойное нажатие мыши"},
+      {3, 3, "Быстро    Средне    Медленно"},
+      {3, 4, "◄"},
+      {30, 4, "►"},
+      {3, 6, " [ ] Инверсия кнопок"},
+      {5, 9, "Установить ▄"},
+  });
   const auto thumb = [&](const Rows& r) {
     return ColumnOf(r[static_cast<std::size_t>(d.Top() + 4)], U'■', d.Left() + 4, d.Left() + 30);
   };
@@ -99,13 +101,15 @@ TEST_F(UtilitiesE2E, DictionaryTranslatesFromTheRealDictionary) {
   const Dialog& d = kDictionary;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Словарь английских слов");
-  EXPECT_EQ(TextAt(rows, d.At(3, 2), "Слово:"), "Слово:");
-  EXPECT_EQ(TextAt(rows, d.At(53, 3), "▐↓▌"), "▐↓▌");
-  EXPECT_EQ(TextAt(rows, d.At(3, 5), "Перевод:"), "Перевод:");
-  EXPECT_EQ(TextAt(rows, d.At(55, 6), "▲"), "▲");
-  EXPECT_EQ(TextAt(rows, d.At(55, 10), "▼"), "▼");
-  EXPECT_EQ(TextAt(rows, d.At(17, 13), "Перевести ▄"), "Перевести ▄");
-  EXPECT_EQ(TextAt(rows, d.At(32, 13), "Выход   ▄"), "Выход   ▄");
+  ExpectTexts(rows, d, {
+      {3, 2, "Слово:"},
+      {53, 3, "▐↓▌"},
+      {3, 5, "Перевод:"},
+      {55, 6, "▲"},
+      {55, 10, "▼"},
+      {17, 13, "Перевести ▄"},
+      {32, 13, "Выход   ▄"},
+  });
   EXPECT_TRUE(WaitForCursor(d.At(4, 3))) << "focus on the word\n" << tmux_->Dump();
 
   const std::string blank_memo(52, ' ');

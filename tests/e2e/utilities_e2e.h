@@ -17,8 +17,6 @@
 
 namespace vx::e2e {
 
-namespace fs = std::filesystem;
-using Rows = std::vector<std::string>;
 using Point = std::pair<int, int>;
 
 // Where a dialog of the given size stands on the screen: centred on the
@@ -44,6 +42,12 @@ inline std::string TextAt(const Rows& rows, Point at, const std::string& text) {
   return ColumnSlice(rows[static_cast<std::size_t>(at.second)], at.first, at.first + width);
 }
 
+// A text the dialog shows at a point in its own coordinates.
+struct TextInDialog {
+  int x, y;
+  std::string text;
+};
+
 // The column of the first `glyph` in a row between two columns, or -1.
 inline int ColumnOf(const std::string& row, char32_t glyph, int from, int to) {
   const std::u32string cols = Columns(row);
@@ -59,10 +63,9 @@ class UtilitiesE2E : public TmuxTest {
   // closes the greeting and waits for the empty desktop.
   void Start(const std::string& log = {}) {
     const std::string program = VX_BINARY;
-    tmux_->Command((log.empty() ? program : "script -qfec " + program + " " + log) + "; echo \"exit=$?\"");
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать")) << tmux_->Dump();
-    tmux_->Keys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать", false)) << tmux_->Dump();
+    Launch(log.empty() ? program : "script -qfec " + program + " " + log);
+    if (HasFatalFailure()) return;
+    CloseGreeting();
   }
   // Ends the program with F10 and expects a clean exit (under the sanitizers
   // this also means no leak and no fault on the way out).
@@ -91,6 +94,13 @@ class UtilitiesE2E : public TmuxTest {
   }
   bool WaitForCursor(Point at) const {
     return tmux_->WaitFor([&](const Rows&) { return tmux_->Cursor() == at; });
+  }
+  // Each text where the dialog's layout puts it.
+  void ExpectTexts(const Rows& rows, const Dialog& d, const std::vector<TextInDialog>& texts) const {
+    for (const TextInDialog& t : texts) {
+      SCOPED_TRACE(t.text);
+      EXPECT_EQ(TextAt(rows, d.At(t.x, t.y), t.text), t.text);
+    }
   }
   // The frame's corners and the centred title.
   void ExpectFrame(const Rows& rows, const Dialog& d, const std::string& title) const {

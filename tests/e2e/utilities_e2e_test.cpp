@@ -13,11 +13,13 @@ TEST_F(UtilitiesE2E, CalculatorEvaluatesAndPlacesTheCursorAtAFault) {
   const Dialog& d = kCalculator;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Калькулятор");
-  EXPECT_EQ(TextAt(rows, d.At(3, 2), "Выражения:"), "Выражения:");
-  EXPECT_EQ(TextAt(rows, d.At(45, 3), "▐↓▌"), "▐↓▌");
-  EXPECT_EQ(TextAt(rows, d.At(3, 5), "Результаты:"), "Результаты:");
-  EXPECT_EQ(TextAt(rows, d.At(14, 10), "Вычислить ▄"), "Вычислить ▄");
-  EXPECT_EQ(TextAt(rows, d.At(29, 10), "Выход   ▄"), "Выход   ▄");
+  ExpectTexts(rows, d, {
+      {3, 2, "Выражения:"},
+      {45, 3, "▐↓▌"},
+      {3, 5, "Результаты:"},
+      {14, 10, "Вычислить ▄"},
+      {29, 10, "Выход   ▄"},
+  });
   // The focus is on the expression line, whose text starts one column in.
   EXPECT_TRUE(WaitForCursor(d.At(4, 3))) << tmux_->Dump();
 
@@ -50,14 +52,16 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
   const Dialog& d = kCalcSettings;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Настройки калькулятора");
-  EXPECT_EQ(TextAt(rows, d.At(3, 2), "Система счисления"), "Система счисления");
-  EXPECT_EQ(TextAt(rows, d.At(25, 2), "Углы"), "Углы");
-  // The radix line lies over the first item's leading blanks: "10 -чная".
-  EXPECT_EQ(TextAt(rows, d.At(3, 3), " (•)  10 -чная"), " (•)  10 -чная");
-  EXPECT_EQ(TextAt(rows, d.At(3, 4), " ( ) Римские цифры"), " ( ) Римские цифры");
-  EXPECT_EQ(TextAt(rows, d.At(25, 3), " (•) Градусы"), " (•) Градусы");
-  EXPECT_EQ(TextAt(rows, d.At(3, 9), " [ ] Коррекция выражения"), " [ ] Коррекция выражения");
-  EXPECT_EQ(TextAt(rows, d.At(3, 11), "Количество значащих цифр:  5"), "Количество значащих цифр:  5");
+  ExpectTexts(rows, d, {
+      {3, 2, "Система счисления"},
+      {25, 2, "Углы"},
+      // The radix line lies over the first item's leading blanks: "10 -чная".
+      {3, 3, " (•)  10 -чная"},
+      {3, 4, " ( ) Римские цифры"},
+      {25, 3, " (•) Градусы"},
+      {3, 9, " [ ] Коррекция выражения"},
+      {3, 11, "Количество значащих цифр:  5"},
+  });
   EXPECT_TRUE(WaitForCursor(d.At(5, 3))) << "focus on the number-system buttons\n" << tmux_->Dump();
 
   tmux_->Keys({"Tab"});  // to the radix line, its text selected
@@ -98,13 +102,15 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
   const Dialog& d = kCalendar;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Календарь");
-  EXPECT_EQ(TextAt(rows, d.At(4, 2), "Месяц:"), "Месяц:");
-  EXPECT_EQ(TextAt(rows, d.At(26, 2), "Год:"), "Год:");
-  EXPECT_EQ(TextAt(rows, d.At(4, 3), " (•) Январь"), " (•) Январь");
-  EXPECT_EQ(TextAt(rows, d.At(4, 14), " ( ) Декабрь"), " ( ) Декабрь");
-  EXPECT_EQ(TextAt(rows, d.At(26, 4), "пн вт ср чт пт сб вс"), "пн вт ср чт пт сб вс");
-  EXPECT_EQ(TextAt(rows, d.At(31, 12), "Показать ▄"), "Показать ▄");
-  EXPECT_EQ(TextAt(rows, d.At(32, 14), "Выход   ▄"), "Выход   ▄");
+  ExpectTexts(rows, d, {
+      {4, 2, "Месяц:"},
+      {26, 2, "Год:"},
+      {4, 3, " (•) Январь"},
+      {4, 14, " ( ) Декабрь"},
+      {26, 4, "пн вт ср чт пт сб вс"},
+      {31, 12, "Показать ▄"},
+      {32, 14, "Выход   ▄"},
+  });
   EXPECT_TRUE(WaitForCursor(d.At(32, 2))) << "focus on the year\n" << tmux_->Dump();
 
   tmux_->Type("2024");
@@ -124,8 +130,10 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
     EXPECT_EQ(TextAt(rows, d.At(25, 5 + week), february[static_cast<std::size_t>(week)]),
               february[static_cast<std::size_t>(week)]);
   }
-  EXPECT_EQ(TextAt(rows, d.At(4, 4), " (•) Февраль"), " (•) Февраль");
-  EXPECT_EQ(TextAt(rows, d.At(32, 2), "2024"), "2024");
+  ExpectTexts(rows, d, {
+      {4, 4, " (•) Февраль"},
+      {32, 2, "2024"},
+  });
 
   // A year before the calendar's first one blanks the grid.
   tmux_->Type("\x1bг");  // Alt+Г: the year, selected so that typing replaces it

@@ -12,24 +12,9 @@
 namespace vx::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-using Rows = std::vector<std::string>;
-
-bool Contains(const std::string& row, const std::string& text) { return row.find(text) != std::string::npos; }
-
 class WorkspaceE2E : public TmuxTest {
  protected:
 
-  // Starts the program from the shell and waits for the greeting.
-  void Start() {
-    tmux_->Command(std::string(VX_BINARY) + "; echo \"exit=$?\"");
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать")) << tmux_->Dump();
-  }
-  // Closes the greeting and waits until it is gone.
-  void CloseGreeting() {
-    tmux_->Keys({"Escape"});
-    ASSERT_TRUE(tmux_->WaitForText("Добро пожаловать", false)) << tmux_->Dump();
-  }
   // Sends the keys, waits for `text` to appear, then closes menus with Esc
   // until `text` is gone again.
   void ExpectOpens(const std::function<void()>& send, const std::string& text) {
@@ -45,7 +30,7 @@ class WorkspaceE2E : public TmuxTest {
 };
 
 TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
-  Start();
+  Launch();
   const Rows rows = tmux_->Screen();
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(ColumnSlice(rows[0], 0, 56), "  Файл  Редактирование  Поиск  Утилиты  Настройки  Окна ");
@@ -59,7 +44,7 @@ TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
 }
 
 TEST_F(WorkspaceE2E, ClockAdvancesWhileADialogIsOpen) {
-  Start();
+  Launch();
   // The clock is drawn at the first idle moment, which may come just after
   // the greeting shows.
   std::string first;
@@ -79,7 +64,7 @@ TEST_F(WorkspaceE2E, ClockAdvancesWhileADialogIsOpen) {
 }
 
 TEST_F(WorkspaceE2E, MenusOpenByF8AndByAltInBothLayouts) {
-  Start();
+  Launch();
   CloseGreeting();
   ExpectOpens([&] { tmux_->Keys({"F8"}); tmux_->Keys({"Enter"}); }, "Сохранить как...");
   ExpectOpens([&] { tmux_->Type("\x1bф"); }, "Сохранить как...");
@@ -90,7 +75,7 @@ TEST_F(WorkspaceE2E, MenusOpenByF8AndByAltInBothLayouts) {
 }
 
 TEST_F(WorkspaceE2E, UtilityShortcutsInBothLayouts) {
-  Start();
+  Launch();
   CloseGreeting();
   // Alt+K and Alt+л are the same key: the calculator.
   ExpectOpens([&] { tmux_->Type("\x1b" "k"); }, "Калькулятор");
@@ -99,7 +84,7 @@ TEST_F(WorkspaceE2E, UtilityShortcutsInBothLayouts) {
 
 TEST_F(WorkspaceE2E, F1DoesNothingAndF10QuitsGivingTheTerminalBack) {
   tmux_->Command("stty -g > before");
-  Start();
+  Launch();
   CloseGreeting();
   const Rows before = tmux_->Screen();
   tmux_->Keys({"F1"});
@@ -122,7 +107,7 @@ TEST_F(WorkspaceE2E, F1DoesNothingAndF10QuitsGivingTheTerminalBack) {
 }
 
 TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
-  Start();
+  Launch();
   CloseGreeting();
   tmux_->Type("\x1bф");
   ASSERT_TRUE(tmux_->WaitForText("Вызов DOS")) << tmux_->Dump();
@@ -144,7 +129,7 @@ TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
 }
 
 TEST_F(WorkspaceE2E, ResizeRedrawsMenuBarAndStatusLine) {
-  Start();
+  Launch();
   CloseGreeting();
   tmux_->Resize(100, 30);
   EXPECT_TRUE(tmux_->WaitFor([](const Rows& rows) {
