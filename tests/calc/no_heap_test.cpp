@@ -4,33 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "calc/evaluator.h"
 #include "calc_test_support.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-#if defined(__GNUC__) && !defined(__clang__)
-// The replacement operators below pair malloc with free on purpose; GCC cannot
-// see that through the inlined standard operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/counting_new.h"
 
 namespace vx::calctest {
 namespace {
@@ -67,19 +46,19 @@ TEST(NoHeap, EvaluationsAllocateNothing) {
     ScopedSettings::Apply(run.settings);
     for (const ShortString& text : *run.texts) {
       ShortString expression = text;
-      long before = allocations.load();
+      long before = test::HeapAllocations();
       EvaluateExpression(expression);
-      counted += allocations.load() - before;
+      counted += test::HeapAllocations() - before;
       ++evaluations;
     }
   }
   ScopedSettings::Apply({});
   EXPECT_EQ(counted, 0) << "heap allocations during " << evaluations << " evaluations";
   // The counter itself works (a direct call: a new-expression may be elided).
-  long before = allocations.load();
+  long before = test::HeapAllocations();
   void* probe = ::operator new(16);
   ::operator delete(probe);
-  EXPECT_EQ(allocations.load() - before, 1);
+  EXPECT_EQ(test::HeapAllocations() - before, 1);
 }
 
 }  // namespace

@@ -3,34 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "numeric/kernel.h"
 #include "numeric_test_support.h"
-
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-}  // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-// The replacement operators below pair malloc with free on purpose; GCC cannot
-// see that through the inlined standard operators and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/counting_new.h"
 
 namespace vx {
 namespace {
@@ -51,7 +26,7 @@ TEST_F(NoAllocation, KernelAndConversions) {
   OpExp(1);
   ErrorText.clear();
 
-  counting = true;
+  const long before = test::HeapAllocations();
   for (double a : values) {
     for (double b : values) {
       for (Binary op : binary) {
@@ -71,8 +46,7 @@ TEST_F(NoAllocation, KernelAndConversions) {
   }
   TextToNumber("1234567890123456789012345678901234567890", 10);
   TextToNumber("ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZe-ZZ", 36);
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(test::HeapAllocations() - before, 0);
 }
 
 }  // namespace
