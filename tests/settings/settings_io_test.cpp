@@ -1,7 +1,5 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <unistd.h>
 
 #include <filesystem>
@@ -80,27 +78,7 @@ TEST_F(SettingsFileOnDisk, FailedWriteLeavesThePreviousFile) {
   }
 }
 
-// Stands for a full disk: while it lives, no file may grow beyond limit bytes.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = limit;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 TEST_F(SettingsFileOnDisk, WriteThatFailsPartWayLeavesThePreviousFile) {
   ASSERT_TRUE(WriteSettingsFile(Path(), Sample(16)));

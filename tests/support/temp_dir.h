@@ -1,8 +1,8 @@
 #pragma once
 // Scratch space for tests: a temporary directory removed with everything in
 // it (also read-only parts) when the test ends, whole-file reading and
-// writing, and guards that change the current directory or an environment
-// variable for the test's duration.
+// writing, and guards that change the current directory, limit the size of
+// files or set an environment variable for the test's duration.
 
 #include <filesystem>
 #include <optional>
@@ -44,6 +44,20 @@ class ChangeDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Stands for a full disk: while it lives, writes that make a file longer than
+// `bytes` fail with EFBIG (the signal they would raise is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long saved_cur_ = 0;
+  void (*previous_handler_)(int) = nullptr;
 };
 
 // Sets an environment variable (or, with nullopt, removes it) until
