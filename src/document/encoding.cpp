@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "document/cyrillic_blocks.h"
 #include "text/cp866.h"
 
 namespace vx {
@@ -143,17 +144,21 @@ bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size) {
   std::size_t read = SkipAscii(d, size, 0);
   std::size_t write = read;
   while (read < size) {
-    if (d[read] < 0x80) {
-      d[write++] = d[read++];
-      continue;
+    ConvertCyrillicBlocks(d, size, read, write);
+    // One block's worth, or the end, a character at a time.
+    for (const std::size_t stop = std::min(size, read + 16); read < stop;) {
+      if (d[read] < 0x80) {
+        d[write++] = d[read++];
+        continue;
+      }
+      auto [code, length] = UpperAt(d, size, read);
+      if (code == 0) {
+        RestoreUtf8(d, write, read);
+        return false;
+      }
+      d[write++] = code;
+      read += length;
     }
-    auto [code, length] = UpperAt(d, size, read);
-    if (code == 0) {
-      RestoreUtf8(d, write, read);
-      return false;
-    }
-    d[write++] = code;
-    read += length;
   }
   size = write;
   return true;

@@ -5,6 +5,8 @@
 namespace vx {
 
 LineEnds DetectLineEnds(std::string_view bytes) {
+  // Most files have no CR at all, which one fast search shows.
+  if (bytes.find('\r') == std::string_view::npos) return LineEnds::lf;
   std::size_t crlf = 0;
   std::size_t bare = 0;
   const char* data = bytes.data();

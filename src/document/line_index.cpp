@@ -1,23 +1,41 @@
 #include "document/line_index.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vx {
 
 namespace {
 // Calls `fn(offset)` for the offset just after every LF in `bytes`, which
-// starts at text offset `base`.
+// starts at text offset `base`. Lines are short, so rather than a library
+// search per line the bytes are compared 64 at a time and the hits read
+// off a bit mask.
 template <typename Fn>
 void ForEachLineStart(std::string_view bytes, std::size_t base, Fn fn) {
   const char* begin = bytes.data();
-  const char* end = begin + bytes.size();
-  for (const char* p = begin; p < end;) {
-    const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    if (hit == nullptr) break;
-    p = static_cast<const char*>(hit) + 1;
-    fn(base + static_cast<std::size_t>(p - begin));
+  const std::size_t size = bytes.size();
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  auto mask16 = [&](std::size_t from) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + from));
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf))));
+  };
+  for (; at + 64 <= size; at += 64) {
+    std::uint64_t hits = mask16(at) | mask16(at + 16) << 16 | mask16(at + 32) << 32 | mask16(at + 48) << 48;
+    while (hits != 0) {
+      fn(base + at + static_cast<std::size_t>(std::countr_zero(hits)) + 1);
+      hits &= hits - 1;
+    }
   }
+#endif
+  for (; at < size; ++at)
+    if (begin[at] == '\n') fn(base + at + 1);
 }
 }  // namespace
 
