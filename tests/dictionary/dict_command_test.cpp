@@ -7,21 +7,21 @@
 
 #include "cli/cli_test_io.h"
 #include "dictionary/dictionary_format.h"
+#include "support/cp866_literal.h"
 #include "support/temp_dir.h"
-#include "text/cp866.h"
 
 namespace vx::cli {
 namespace {
 
-std::string Cp866(std::string_view utf8) { return Cp866Text(utf8).str(); }
+using test::C;
 
 class DictCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.Write("english.dic", BuildDictionaryImage({
-                                  {"HOUSE", Cp866("дом; жилище | гл. поселить")},
+                                  {"HOUSE", C("дом; жилище | гл. поселить")},
                                   {"EMPTY", ""},
-                                  {"BROKEN", Cp866("строка\r\nвторая")},
+                                  {"BROKEN", C("строка\r\nвторая")},
                               }));
   }
   vx::test::TempDir dir_;

@@ -4,15 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/cp866_literal.h"
 #include "temp_tree.h"
-#include "text/cp866.h"
 #include "ui/dialogs/dir_tree.h"
 #include "ui/dialogs/file_info_text.h"
 
 namespace vx::ui::dialogs_test {
 namespace {
 
-std::string C(std::string_view utf8) { return Utf8ToCp866(utf8).text; }
+using test::C;
 
 std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
   std::vector<std::string> names;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "text/cp866.h"
+#include "support/cp866_literal.h"
 
 namespace vx::ui {
 namespace {
 
-std::string C(std::string_view utf8) { return Utf8ToCp866(utf8).text; }
+using test::C;
 
 TEST(PathNamesTest, WildcardsMatchTheWayTheDosDialogsDid) {
   struct Case {
