@@ -33,6 +33,10 @@ bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes
     EditorDialog(edOutOfMemory, nullptr);
     return false;
   }
+  // A block's start marked with Ctrl+K B stays on its character when text
+  // before it changes.
+  if (block_mark_ && *block_mark_ >= to) *block_mark_ += bytes.size() - (to - from);
+  else if (block_mark_ && *block_mark_ > from) *block_mark_ = from;
   desired_column_ = ColumnAt(doc_.text(), CursorOffset());
   Changed();
   return true;
@@ -127,7 +131,8 @@ void TEditor::DelChar() {
 }
 
 void TEditor::MarkBlockEnd() {
-  if (block_mark_) SetSelect(*block_mark_, CursorOffset());
+  // Undo and replace-all do not move the mark; it never lies past the text.
+  if (block_mark_) SetSelect(std::min(*block_mark_, doc_.size()), CursorOffset());
 }
 
 bool TEditor::Perform(const EditKey& key) {

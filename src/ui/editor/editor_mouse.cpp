@@ -1,12 +1,14 @@
-// TEditor and the mouse: a click places the cursor, dragging selects (and
-// scrolls while the pointer is outside the view), a double-click selects a
-// word, the wheel scrolls (see HandleEvent).
+// TEditor and the mouse: a click places the cursor (with Shift held it
+// extends the selection to there), dragging selects (and scrolls while the
+// pointer is outside the view), a double-click selects a word, the wheel
+// scrolls (see HandleEvent).
 
 #include <algorithm>
 
 #include "document/char_class.h"
 #include "document/motion.h"
 #include "ui/editor/editor.h"
+#include "ui/terminal/backend.h"
 
 namespace vx::ui {
 
@@ -39,7 +41,8 @@ void TEditor::HandleMouse(TEvent& event) {
     SelectWordAt(OffsetAt(local));
     return;
   }
-  Move(OffsetAt(local), false);
+  const bool extend = (event.key_down.shift & (kShiftLeft | kShiftRight)) != 0;
+  Move(OffsetAt(local), extend);
   while (MouseEvent(event, evMouseMove | evMouseAuto)) {
     const TPoint p = MakeLocal(event.mouse.where);
     const int dx = p.x < 0 ? -1 : p.x >= size.x ? 1 : 0;

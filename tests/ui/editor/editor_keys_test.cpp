@@ -122,6 +122,11 @@ TEST_F(EditorKeysTest, SelectionWithShift) {
        {K(kbCtrlK), Ch('b'), K(kbRight), K(kbRight), K(kbCtrlK), Ch('k')}, "^ab|c"},
       {"ctrl+K K backwards", "abc|", {K(kbCtrlK), Ch('b'), K(kbLeft), K(kbLeft), K(kbCtrlK), K(kbCtrlK)},
        "a|bc^"},
+      {"ctrl+K B's mark follows text typed before it", "ab|cd",
+       {K(kbCtrlK), Ch('b'), K(kbHome), T("xy"), K(kbEnd), K(kbCtrlK), Ch('k')}, "xyab^cd|"},
+      {"ctrl+K B's mark inside deleted text goes to its start", "ab|cd",
+       {K(kbCtrlK), Ch('b'), K(kbLeft), S(kbRight), S(kbRight), K(kbDel), K(kbEnd), K(kbCtrlK), Ch('k')},
+       "a^d|"},
       {"ctrl+K H hides", "a^bc|d", {K(kbCtrlK), Ch('h')}, "abc|d"},
       {"ctrl+K Y deletes", "a^bc|d", {K(kbCtrlK), Ch('y')}, "a|d"},
   };

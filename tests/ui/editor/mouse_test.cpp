@@ -129,5 +129,21 @@ TEST_F(MouseTest, ClickInAnotherWindowSelectsItAndPlacesTheCursor) {
   EXPECT_EQ(FormatMarked(*first->editor), "fir|st");
 }
 
+TEST_F(MouseTest, ShiftClickExtendsTheSelection) {
+  Open("|abcdef\nghijkl");
+  Click(kX + 2, kY);
+  for (const auto kind : {TerminalEvent::Kind::kMouseDown, TerminalEvent::Kind::kMouseUp}) {
+    TerminalEvent e;
+    e.kind = kind;
+    e.x = kX + 3;
+    e.y = kY + 1;
+    e.buttons = kMouseLeft;
+    e.shift = kShiftLeft;
+    term->PushEvent(e);
+  }
+  Run();
+  EXPECT_EQ(FormatMarked(*ed()), "ab^cdef\nghi|jkl");
+}
+
 }  // namespace
 }  // namespace vx::ui::editor_test
