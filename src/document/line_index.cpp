@@ -96,6 +96,10 @@ void LineIndex::Grow(std::size_t needed) {
   gapEnd_ = newSize - tail;
 }
 
+void LineIndex::ReserveLines(std::size_t lineCount) {
+  if (lineCount > 0 && starts_.capacity() < lineCount - 1) starts_.reserve(lineCount - 1);
+}
+
 void LineIndex::ReserveFor(std::string_view bytes) {
   std::size_t newLines = 0;
   ForEachLineStart(bytes, 0, [&](std::size_t) { ++newLines; });

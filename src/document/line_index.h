@@ -24,6 +24,8 @@ public:
   // The line that holds `offset` (offset <= text size).
   std::size_t LineOf(std::size_t offset) const;
 
+  // Makes room for a rebuilt table of `lineCount` lines, so that Rebuild cannot fail.
+  void ReserveLines(std::size_t lineCount);
   // Makes room for the line starts of `bytes`, so that Inserted cannot fail.
   void ReserveFor(std::string_view bytes);
   // `bytes` was inserted at `pos` (the text size before it was `textSize`).

@@ -52,6 +52,15 @@ void TextBuffer::ReplaceManyRaw(const std::vector<std::size_t>& positions, std::
   const std::size_t oldSize = size();
   const std::size_t count = positions.size();
   const std::size_t newSize = oldSize - count * oldLength + count * newLength;
+  // Every allocation comes before the first byte changes, so that running
+  // out of memory leaves the text and its line index as they were.
+  std::size_t lines = lineCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t k = positions[i]; k < positions[i] + oldLength; ++k) lines -= at(k) == '\n' ? 1 : 0;
+    const char* replacement = piece(context, i);
+    lines += static_cast<std::size_t>(std::count(replacement, replacement + newLength, '\n'));
+  }
+  lines_.ReserveLines(lines);
   char* d = bytes_.ContiguousStorage(std::max(oldSize, newSize));
   if (newLength <= oldLength) {
     // Shrinking or equal: compact from left to right; writes never pass reads.
