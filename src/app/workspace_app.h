@@ -58,7 +58,9 @@ class TWorkspaceApp : public ui::TApplication {
   void LoadSettings(const std::string& file_name);
   void SaveSettings(const std::string& file_name);
   // The desktop file with the edit windows. Loading falls back to one new
-  // untitled edit window when nothing usable is stored.
+  // untitled edit window when nothing usable is stored. Saving leaves the
+  // clipboard window out and replaces the file only with a complete desktop,
+  // so a failed save keeps the previous one. Failures are silent.
   void LoadDesktop(const std::string& file_name);
   void SaveDesktop(const std::string& file_name);
 

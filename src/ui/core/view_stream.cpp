@@ -113,7 +113,7 @@ void TGroup::Load(TStream& s) {
   const std::vector<TStreamable*> peers(children_.begin(), children_.end());
   s.ClosePeerScope(peers);
   TView* current = ChildAt<TView>(*this, s.ReadU16());
-  if (s.Ok() && current != nullptr && (current->options & ofSelectable))
+  if (s.Ok() && current != nullptr && (current->options & ofSelectable) && current->GetState(sfVisible))
     SetCurrent(current, SelectMode::kNormal);
 }
 
