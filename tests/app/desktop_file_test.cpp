@@ -135,6 +135,29 @@ TEST_F(DesktopFileTest, WindowsComeBackWithTheirPlacesFilesAndCursors) {
   EXPECT_NE(term->RowUtf8(15).find(" 2:4 "), std::string::npos) << term->RowUtf8(15);
 }
 
+// tests/app/golden/varnelix.dsk: the desktop of a first start (one untitled
+// window) with a second untitled window moved and in front. A change of the
+// stored format shows here; old files must still load after it.
+TEST_F(DesktopFileTest, GoldenFileWriteAndReadBack) {
+  TEditWindow* second = Open("");
+  second->Locate(TRect(5, 3, 60, 18));
+  app->SaveDesktop(kDesktopFileName);
+  const Bytes golden = ReadBytes(VX_DESKTOP_GOLDEN);
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(ReadBytes(kDesktopFileName), golden);
+  EXPECT_EQ(golden[0] | (golden[1] << 8), 31) << "the desktop's registration number";
+
+  fs::remove(kDesktopFileName);
+  fs::copy_file(VX_DESKTOP_GOLDEN, kDesktopFileName);
+  Restart();
+  const std::vector<TEditWindow*> windows = EditWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]->GetBounds(), TRect(0, 0, 80, 23));
+  EXPECT_EQ(windows[1]->GetBounds(), TRect(5, 3, 60, 18));
+  EXPECT_EQ(app->DeskTop()->Current(), windows[1]);
+  for (const TEditWindow* w : windows) EXPECT_EQ(Title(w), "Новый файл");
+}
+
 TEST_F(DesktopFileTest, LoadedDesktopFollowsTheTerminalSize) {
   app->SaveDesktop(kDesktopFileName);
   app.reset();
