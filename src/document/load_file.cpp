@@ -65,7 +65,9 @@ int ReadAll(int fd, ReadBuffer& buffer) {
 }  // namespace
 
 FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format) {
-  PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
+  // files are read, and for them the flag changes nothing.
+  PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) return {FileError::read, errno};
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return {FileError::read, errno};

@@ -94,6 +94,10 @@ TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {
   EXPECT_EQ(missing.error, FileError::read);
   EXPECT_EQ(missing.systemError, ENOENT);
   EXPECT_EQ(doc.Load(dir.path().string()).error, FileError::read);
+  // A FIFO with no writer is refused at once instead of waiting for one.
+  const std::string fifo = dir.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(doc.Load(fifo).error, FileError::read);
   EXPECT_EQ(doc.text().Text(), "kept");
   EXPECT_EQ(doc.selection().cursor, 2u);
 }
