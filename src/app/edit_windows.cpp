@@ -1,16 +1,25 @@
 // TWorkspaceApp: edit windows and the clipboard window.
 
 #include "app/workspace_app.h"
+#include "text/cp866.h"
+#include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
 #include "ui/editor/edit_window.h"
 
 namespace vx {
 
 ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::MissingFile missing) {
+  // A longer name is refused rather than cut: the cut name is another file,
+  // which would be opened, or started new and saved, in place of this one.
+  if (file_name.size() > kMaxFileName) {
+    static constexpr ShortString kBadFileName = Cp866Text("Неверное имя файла.");
+    ui::MessageBox(kBadFileName.view(), ui::mfError | ui::mfOKButton);
+    return nullptr;
+  }
   // The fixed 80 x 23 rectangle, whatever the screen size. A file that cannot
   // be read makes the window invalid: its editor reports it, and it is refused.
-  return InsertWindow(std::make_unique<ui::TEditWindow>(
-      ui::TRect(0, 0, 80, 23), file_name.substr(0, kMaxFileName), ui::wnNoNumber, missing));
+  return InsertWindow(
+      std::make_unique<ui::TEditWindow>(ui::TRect(0, 0, 80, 23), file_name, ui::wnNoNumber, missing));
 }
 
 void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files) {

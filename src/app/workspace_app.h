@@ -20,7 +20,7 @@ namespace vx {
 class TMenuClock;
 
 inline constexpr const char* kDesktopFileName = "varnelix.dsk";
-// File names longer than this are cut (settings, desktop, edit windows).
+// File names longer than this are cut (settings, desktop) or refused (edit windows).
 inline constexpr std::size_t kMaxFileName = 79;
 
 struct WorkspaceStartOptions {
@@ -47,8 +47,8 @@ class TWorkspaceApp : public ui::TApplication {
   std::unique_ptr<ui::TStatusLine> InitStatusLine() override;
 
   // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
-  // file (name cut to 79 characters; empty: a new untitled text). nullptr
-  // when the window was refused.
+  // file (empty: a new untitled text). A name of more than 79 characters is
+  // refused with "Неверное имя файла.". nullptr when the window was refused.
   ui::TWindow* OpenEditWindow(const std::string& file_name,
                               ui::MissingFile missing = ui::MissingFile::report);
 

@@ -113,16 +113,35 @@ TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
   ExpectAll(WindowCommands(), true);
 }
 
-TEST_F(WindowsTest, OpenEditWindowCutsTheNameAndUsesTheFixedRectangle) {
+TEST_F(WindowsTest, OpenEditWindowUsesTheFixedRectangleAndRefusesLongerNames) {
   const std::string name79(79, 'n');
   std::ofstream(name79) << "text\n";
   Make(100, 30);
-  TWindow* w = app->OpenEditWindow(name79 + std::string(21, 'x'));
+  TWindow* w = app->OpenEditWindow(name79);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->GetBounds(), TRect(0, 0, 80, 23));  // also on a larger screen
-  const std::string& opened = static_cast<TEditWindow*>(w)->editor->FileName();
-  ASSERT_GE(opened.size(), 80u);
-  EXPECT_EQ(opened.substr(opened.size() - 80), "/" + name79);
+  EXPECT_EQ(static_cast<TEditWindow*>(w)->editor->FileName(), (dir / name79).string());
+
+  // Cut to 79, this name would be the file above: it is refused instead, in
+  // either way of treating a missing file.
+  for (const MissingFile missing : {MissingFile::report, MissingFile::startNew}) {
+    const std::size_t before = app->DeskTop()->Children().size();
+    std::string box;
+    TWindow* refused = w;
+    RunSteps(
+        [&] {
+          refused = app->OpenEditWindow(name79 + "x", missing);
+          return std::uint16_t{0};
+        },
+        {[&] {
+          for (const auto& r : Rows(0, 1, 100, 29)) box += r;
+          Key(kbEnter);
+        }});
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(app->DeskTop()->Children().size(), before);
+    EXPECT_NE(box.find("Ошибка"), std::string::npos) << box;
+    EXPECT_NE(box.find("Неверное имя файла."), std::string::npos) << box;
+  }
 }
 
 TEST_F(WindowsTest, UnreadableFileIsReportedAndOpensNoWindow) {
