@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "dictionary/lookup.h"
 #include "text/cp866.h"
@@ -31,11 +32,16 @@ std::string Failure(LookupStatus status, std::string_view word) {
   return "слово " + Quoted(word) + " не найдено в словаре";
 }
 
-// One line of output: line breaks inside a translation become blanks.
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\r' || c == '\n') c = ' ';
-  return text;
+// One line of output: each line break inside a translation (CR LF, as the
+// dictionary file lays translations out for the memo, or a lone CR or LF)
+// becomes one blank.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return line;
 }
 
 }  // namespace

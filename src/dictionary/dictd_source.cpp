@@ -7,6 +7,7 @@
 #include "dictionary/article.h"
 #include "dictionary/condense.h"
 #include "dictionary/lenient_cp866.h"
+#include "dictionary/memo_lines.h"
 #include "text/text_helpers.h"
 
 namespace vx::dictd {
@@ -157,7 +158,7 @@ std::vector<DictionaryEntry> ConvertDictd(std::string_view index_text, std::stri
   for (const auto& [key, articles] : keys) {
     std::vector<Article> parsed;
     for (std::size_t i : articles.lines) parsed.push_back(ParseArticle(bodies[i], headwords[i]));
-    std::string translation = CondenseArticles(parsed, kMaxTranslationLength);
+    std::string translation = CondenseForMemo(parsed, kMaxTranslationLength);
     report.replaced_characters += ReplaceMarks(translation);
     if (translation.empty()) {
       report.skipped["no Russian translation in the article"].push_back(index[articles.lines.front()].headword);

@@ -31,7 +31,7 @@ class DictCommand : public ::testing::Test {
 TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {
   TestIo t;
   EXPECT_EQ(t.Run({"--dict", "house", "  HoUsE ", "empty", "broken"}), 0);
-  EXPECT_EQ(t.out.str(), "дом; жилище | гл. поселить\nдом; жилище | гл. поселить\n\nстрока  вторая\n");
+  EXPECT_EQ(t.out.str(), "дом; жилище | гл. поселить\nдом; жилище | гл. поселить\n\nстрока вторая\n");
   EXPECT_EQ(t.err.str(), "");
 }
 

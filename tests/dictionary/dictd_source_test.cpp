@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "dictionary/dictd_source.h"
+#include "dictionary/dictionary_format.h"
+#include "dictionary/memo_lines.h"
 #include "text/cp866.h"
 
 namespace vx::dictd {
@@ -75,6 +77,22 @@ TEST(ConvertDictd, KeysMergesAndSkips) {
       {"article outside the data file", 1},
   };
   EXPECT_EQ(skipped, expected_skips);
+}
+
+TEST(ConvertDictd, ALongTranslationComesInLinesTheMemoShowsWhole) {
+  std::string body = "house\n   [haus] _n.";
+  for (int i = 1; i <= 40; ++i) body += " значение" + std::to_string(i) + ";";
+  auto [index, data] = Dictd({{"house", body + "\n"}});
+  ConversionReport report;
+  const std::vector<DictionaryEntry> entries = ConvertDictd(index, data, report);
+  ASSERT_EQ(entries.size(), 1u);
+  const std::string& translation = entries[0].translation;
+  EXPECT_LE(translation.size(), kMaxTranslationLength);
+  EXPECT_NE(translation.find("\r\n"), std::string::npos);
+  std::size_t start = 0;
+  for (std::size_t at; (at = translation.find("\r\n", start)) != std::string::npos; start = at + 2)
+    EXPECT_LE(at - start, kMemoColumns);
+  EXPECT_LE(translation.size() - start, kMemoColumns);
 }
 
 }  // namespace
