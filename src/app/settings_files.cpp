@@ -1,6 +1,7 @@
 // TWorkspaceApp: the settings file and the desktop file.
 
 #include <algorithm>
+#include <vector>
 
 #include "app/workspace_app.h"
 #include "numeric/calc_options.h"
@@ -74,14 +75,19 @@ void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
 void TWorkspaceApp::SaveDesktop(const std::string& file_name) {
   if (DeskTop() == nullptr) return;
   // The clipboard window is never stored: it leaves the desktop for the
-  // moment of writing and comes back in front, hidden or shown as it was.
+  // moment of writing and comes back to its place among the windows, hidden
+  // or shown as it was, so saving moves no window and no focus.
   std::unique_ptr<ui::TView> clipboard_window;
-  if (ui::Clipboard != nullptr && ClipboardWindow != nullptr && ClipboardWindow->Owner() == DeskTop())
+  ui::TView* in_front_of_clipboard = nullptr;
+  if (ui::Clipboard != nullptr && ClipboardWindow != nullptr && ClipboardWindow->Owner() == DeskTop()) {
+    const std::vector<ui::TView*>& windows = DeskTop()->Children();
+    const auto at = std::find(windows.begin(), windows.end(), ClipboardWindow);
+    if (at + 1 != windows.end()) in_front_of_clipboard = *(at + 1);
     clipboard_window = DeskTop()->Remove(ClipboardWindow);
+  }
   ui::TMemoryStream stream;
   ui::Put(stream, DeskTop());
-  if (clipboard_window != nullptr)
-    ClipboardWindow = static_cast<ui::TEditWindow*>(InsertWindowView(std::move(clipboard_window)));
+  if (clipboard_window != nullptr) DeskTop()->InsertBefore(clipboard_window.release(), in_front_of_clipboard);
   // The file is replaced only by a complete desktop, so a failure keeps the
   // previous one; nothing is reported.
   if (stream.Ok()) WriteFileReplacing(CutName(file_name), stream.Bytes());

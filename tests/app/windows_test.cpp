@@ -1,6 +1,7 @@
 // Edit windows, the clipboard window and the commands that follow them.
 
 #include <fstream>
+#include <functional>
 
 #include "app/app_commands.h"
 #include "harness.h"
@@ -111,6 +112,42 @@ TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
   IdlePass();
   EXPECT_EQ(VisibleEditWindows(), 1);
   ExpectAll(WindowCommands(), true);
+}
+
+TEST_F(WindowsTest, SavingTheDesktopMovesNoWindowAndNoFocus) {
+  // The clipboard window leaves the desktop while it is written; it must come
+  // back to its own place, not in front with the focus.
+  const struct {
+    const char* name;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"clipboard hidden", [] {}},
+      {"clipboard shown behind a new window",
+       [this] {
+         app->PutEvent(TEvent::Command(cmShowClipboard));
+         Run();
+         app->OpenEditWindow(std::string());
+       }},
+      {"clipboard shown in front", [this] {
+         app->PutEvent(TEvent::Command(cmShowClipboard));
+         Run();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make();
+    c.arrange();
+    Run();
+    const std::vector<TView*> order = app->DeskTop()->Children();
+    TView* const current = app->DeskTop()->Current();
+    const bool shown = app->ClipboardWindow->GetState(sfVisible);
+    app->SaveDesktop(kDesktopFileName);
+    Run();
+    EXPECT_EQ(app->DeskTop()->Children(), order);
+    EXPECT_EQ(app->DeskTop()->Current(), current);
+    EXPECT_EQ(app->ClipboardWindow->GetState(sfVisible), shown);
+    EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
+  }
 }
 
 TEST_F(WindowsTest, OpenEditWindowUsesTheFixedRectangleAndRefusesLongerNames) {
