@@ -57,6 +57,11 @@ bool NcursesBackend::Start(const Options& options) {
   // when that is shorter than rewriting them (an editor scrolling by a line).
   idlok(stdscr, TRUE);
   idcok(stdscr, TRUE);
+  // Curses would look for typed-ahead input between the rows of a refresh,
+  // flushing its output each time: a first screen then leaves in dozens of
+  // small writes. The program reads all waiting input before it draws, so
+  // a refresh goes out whole.
+  typeahead(-1);
   // Asks terminals that can send Alt+key either way (xterm's eightBitInput)
   // for the Esc prefix, which the decoder reads; UTF-8 input is unaffected.
   meta(stdscr, FALSE);
