@@ -1,9 +1,7 @@
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -19,20 +17,6 @@ namespace {
 // opened large file does not copy it at once.
 std::size_t EditSlack(std::size_t size) { return std::max<std::size_t>(4096, size / 64); }
 
-// Asks for large pages under a large file's text: a 20 MiB file then costs
-// ten page faults instead of five thousand while it is read in.
-void PreferLargePages(char* data, std::size_t size) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t kLargePage = 2u << 20;
-  const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePage - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)size;
-#endif
-}
-
 struct ReadBuffer {
   std::unique_ptr<char[]> data;
   std::size_t size = 0;
@@ -41,7 +25,6 @@ struct ReadBuffer {
   void Reserve(std::size_t wanted) {
     if (wanted <= capacity) return;
     auto fresh = std::make_unique_for_overwrite<char[]>(wanted);
-    PreferLargePages(fresh.get(), wanted);
     if (size > 0) std::memcpy(fresh.get(), data.get(), size);
     data = std::move(fresh);
     capacity = wanted;
