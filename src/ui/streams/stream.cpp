@@ -65,13 +65,14 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 
 }  // namespace
 
-std::string TStream::ReadStr() {
-  const std::size_t length = ReadU8();
+std::string TStream::ReadText(std::size_t length) {
   std::string text(length, '\0');
   Read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
   if (!Ok()) text.clear();
   return text;
 }
+
+std::string TStream::ReadStr() { return ReadText(ReadU8()); }
 
 void TStream::WriteStr(std::string_view text) {
   text = text.substr(0, 255);
@@ -79,13 +80,7 @@ void TStream::WriteStr(std::string_view text) {
   Write(Bytes(text));
 }
 
-std::string TStream::ReadLongStr(std::size_t max_length) {
-  const std::size_t length = ReadCount(max_length, 1);
-  std::string text(length, '\0');
-  Read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
-  if (!Ok()) text.clear();
-  return text;
-}
+std::string TStream::ReadLongStr(std::size_t max_length) { return ReadText(ReadCount(max_length, 1)); }
 
 void TStream::WriteLongStr(std::string_view text) {
   text = text.substr(0, 0xFFFF);

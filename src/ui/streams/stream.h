@@ -102,6 +102,8 @@ class TStream {
   virtual bool DoWrite(std::span<const std::uint8_t> bytes) = 0;
 
  private:
+  // `length` bytes as text; empty when the stream cannot give them all.
+  std::string ReadText(std::size_t length);
   StreamStatus status_ = StreamStatus::ok;
   std::vector<std::vector<LinkFixup>> scopes_;
   int depth_ = 0;
