@@ -110,6 +110,8 @@ constexpr ShortString Cp866Text(std::string_view utf8) {
   return out;
 }
 
+// Appends the UTF-8 form of a character of the Basic Multilingual Plane.
+void AppendUtf8(std::string& out, char32_t c);
 // CP866 bytes to UTF-8 (control codes stay control characters).
 std::string Cp866ToUtf8(std::string_view cp866);
 // CP866 bytes to UTF-8 as the screen shows them (controls as the font's pictures).

@@ -1,5 +1,7 @@
 #include "tmux_session.h"
 
+#include "text/cp866.h"
+
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -77,19 +79,7 @@ std::string ColumnSlice(const std::string& utf8, int from, int to) {
   std::u32string cols = Columns(utf8);
   cols.resize(std::max<std::size_t>(cols.size(), static_cast<std::size_t>(to)), U' ');
   std::string out;
-  for (int x = from; x < to; ++x) {
-    const char32_t c = cols[static_cast<std::size_t>(x)];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (int x = from; x < to; ++x) AppendUtf8(out, cols[static_cast<std::size_t>(x)]);
   return out;
 }
 
