@@ -57,10 +57,10 @@ bool NcursesBackend::Start(const Options& options) {
   // when that is shorter than rewriting them (an editor scrolling by a line).
   idlok(stdscr, TRUE);
   idcok(stdscr, TRUE);
-  // Curses would look for typed-ahead input between the rows of a refresh,
-  // flushing its output each time: a first screen then leaves in dozens of
-  // small writes. The program reads all waiting input before it draws, so
-  // a refresh goes out whole.
+  // Curses would look for typed-ahead input between the rows of a refresh
+  // and stop the refresh when some has come, leaving the screen half drawn
+  // until the program's next turn. The program reads all waiting input
+  // before it draws, so a refresh goes out whole.
   typeahead(-1);
   // Asks terminals that can send Alt+key either way (xterm's eightBitInput)
   // for the Esc prefix, which the decoder reads; UTF-8 input is unaffected.
@@ -78,6 +78,12 @@ bool NcursesBackend::Start(const Options& options) {
   }
   curs_set(0);
   cursor_visibility_ = 0;
+  // Until the first return from endwin(), curses flushes its output after
+  // every cursor move, so a typed key left in two writes and a first screen
+  // in about forty: over a network, as many packets. One round trip through
+  // endwin() now, before anything is drawn, makes each refresh one write.
+  endwin();
+  refresh();
   guard_signals_ = options.guard_signals;
   if (guard_signals_) terminal_guard::Install();
   return true;
