@@ -61,7 +61,10 @@ void TView::ChangeBounds(const TRect& bounds) {
 
 TRect TView::CalcBounds(TPoint delta) const {
   TRect r = GetBounds();
-  if (owner_ == nullptr) return r;
+  // A view that follows no edge of its owner keeps its place and size: a
+  // dialog open while the terminal shrinks is clipped, not squeezed, so its
+  // layout is whole again when the terminal grows back.
+  if (owner_ == nullptr || (grow_mode & gfGrowAll) == 0) return r;
   const TPoint s = owner_->size;
   // Relative growth keeps the edge at the same fraction of the owner's size.
   auto grow = [this](int& edge, int owner_size, int d) {

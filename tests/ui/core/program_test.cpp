@@ -170,6 +170,25 @@ TEST_F(ProgramTest, TheStandardViewsAndWindowsFollowATerminalResize) {
   EXPECT_GE(small->size.y, kMinWinSize.y) << "never below the minimum";
 }
 
+TEST_F(ProgramTest, AViewThatFollowsNoEdgeKeepsItsLayoutThroughATinyTerminal) {
+  // A dialog (grow mode 0) open while the terminal shrinks and grows back:
+  // it is clipped meanwhile, never squeezed, so its views stand where they
+  // were and nothing of them is drawn over its frame.
+  TWindow* dialog = AddWindow(TRect(15, 2, 64, 21), "Dialog");
+  dialog->grow_mode = 0;
+  std::vector<TRect> before;
+  dialog->ForEach([&](TView* v) { before.push_back(v->GetBounds()); });
+  for (const TPoint size : {TPoint{20, 8}, TPoint{1, 1}, TPoint{80, 25}}) {
+    term->PushResize(size.x, size.y);
+    Run();
+  }
+  EXPECT_EQ(dialog->GetBounds(), TRect(15, 2, 64, 21));
+  std::vector<TRect> after;
+  dialog->ForEach([&](TView* v) { after.push_back(v->GetBounds()); });
+  EXPECT_EQ(after, before);
+  EXPECT_NE(Row(3).find("Dialog"), std::string::npos) << Row(3);
+}
+
 TEST_F(ProgramTest, AltDigitSelectsTheWindowWithThatNumber) {
   TWindow* one = AddWindow(TRect(0, 0, 20, 6), "One", 1);
   AddWindow(TRect(5, 2, 25, 8), "Two", 2);
