@@ -1,8 +1,11 @@
 #include "ui/dialogs/file_list.h"
 
+#include "text/text_helpers.h"
 #include "ui/core/group.h"
 #include "ui/dialogs/dialog_commands.h"
 #include "ui/dialogs/file_info_text.h"
+#include "ui/terminal/backend.h"
+#include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
@@ -13,6 +16,7 @@ TFileList::TFileList(const TRect& bounds, TScrollBar* scroll_bar)
 
 void TFileList::SetEntries(std::vector<DirEntry> entries) {
   entries_ = std::move(entries);
+  search_.clear();
   SetRange(static_cast<int>(entries_.size()));
   if (entries_.empty()) {
     AnnounceFocused();
@@ -43,6 +47,44 @@ void TFileList::FocusItem(int item) {
 void TFileList::SetState(std::uint16_t flag, bool enable) {
   TListViewer::SetState(flag, enable);
   if (flag == sfFocused && enable) AnnounceFocused();
+}
+
+int TFileList::FindPrefix(std::string_view prefix) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const std::string& name = entries_[i].name;
+    if (name.size() < prefix.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < prefix.size() && same; ++k) same = UpCaseChar(name[k]) == UpCaseChar(prefix[k]);
+    if (same) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A typed character lengthens the name beginning, Backspace shortens it; the
+// cursor goes to the first name with that beginning. A character that no
+// name continues with is swallowed and leaves the beginning as it was.
+bool TFileList::TypeSearchKey(const KeyDownEvent& key) {
+  std::string prefix = search_;
+  if (key.key_code == kbBack) {
+    if (prefix.empty()) return false;
+    prefix.pop_back();
+  } else if (key.char_code > ' ' && key.char_code != 0x7F && (key.shift & (kAltShift | kCtrlShift)) == 0) {
+    prefix += static_cast<char>(key.char_code);
+  } else {
+    return false;
+  }
+  const int item = FindPrefix(prefix);
+  if (item < 0) return true;
+  if (item != Focused()) FocusItem(item);
+  search_ = prefix;
+  return true;
+}
+
+void TFileList::HandleEvent(TEvent& event) {
+  const int before = Focused();
+  TListViewer::HandleEvent(event);
+  if (Focused() != before) search_.clear();
+  if (event.what == evKeyDown && TypeSearchKey(event.key_down)) ClearEvent(event);
 }
 
 void TFileList::AnnounceFocused() {

@@ -2,10 +2,12 @@
 // The views inside the file dialog: the list of directory entries in two
 // columns with a horizontal scroll bar, and the information pane below it.
 // Moving the list's cursor broadcasts cmFileFocused (info: the DirEntry, or
-// nullptr for an empty list) to the dialog.
+// nullptr for an empty list) to the dialog. Letters typed in the list move
+// its cursor to the first name that begins with them.
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/controls/list_viewer.h"
@@ -28,11 +30,17 @@ class TFileList : public TListViewer {
   std::string GetText(int item) const override;
   void FocusItem(int item) override;
   void SetState(std::uint16_t flag, bool enable) override;
+  void HandleEvent(TEvent& event) override;
 
  private:
   void AnnounceFocused();
+  // Typed text: the first entry whose name begins with `prefix` (case
+  // ignored), -1 when none does.
+  int FindPrefix(std::string_view prefix) const;
+  bool TypeSearchKey(const KeyDownEvent& key);
 
   std::vector<DirEntry> entries_;
+  std::string search_;  // the name beginning typed so far
 };
 
 // Two rows: the directory and wildcard being listed, and the entry under the

@@ -163,6 +163,44 @@ TEST_F(FileDialogTest, TheNameLineFollowsTheListAndEnterChoosesOrEnters) {
   EXPECT_EQ(std::string(name.view()), work + "/b.txt");
 }
 
+TEST_F(FileDialogTest, TypingInTheListMovesToTheFirstNameWithThatBeginning) {
+  // Letters typed in the list build a name prefix, in either case; a letter
+  // that matches no name is ignored, Backspace takes one back, and moving the
+  // cursor otherwise starts a new prefix.
+  std::vector<std::string> seen;
+  const auto result = Open({
+      [&] { Key(kbTab); },
+      [&] { Type("no"); },
+      [&] {
+        seen.push_back(NameText());
+        Type("x");
+      },
+      [&] {
+        seen.push_back(NameText());
+        Key(kbBack);
+        Key(kbBack);
+        Type("S");
+      },
+      [&] {
+        seen.push_back(NameText());
+        Key(kbDown);
+        Type("b");
+      },
+      [&] {
+        seen.push_back(NameText());
+        Key(kbEsc);
+      },
+  });
+  const std::vector<std::string> expected = {
+      "notes.md                  ",
+      "notes.md                  ",
+      "src/*.*                   ",
+      "b.txt                     ",
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(result, cmCancel);
+}
+
 TEST_F(FileDialogTest, MouseEntersADirectoryByDoubleClickAndPicksAFile) {
   Lines src_list;
   const auto result = Open({
