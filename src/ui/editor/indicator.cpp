@@ -35,8 +35,11 @@ void TIndicator::Draw() {
   b.MoveChar(0, dragging ? kSingleLine : kDoubleLine, color, size.x);
   if (modified_) b.PutChar(0, kModifiedMark);
   const std::string text = IndicatorText(location_);
+  // The colon stands in its column unless the text would then run past the
+  // view's end; a long position moves left instead of losing its last digits.
   const int colon = static_cast<int>(text.find(':'));
-  b.MoveStr(std::max(1, kColonColumn - colon), text, color);
+  const int length = static_cast<int>(text.size());
+  b.MoveStr(std::max(1, std::min(kColonColumn - colon, size.x - length)), text, color);
   WriteLine(0, 0, size.x, 1, b);
 }
 

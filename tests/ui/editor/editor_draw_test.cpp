@@ -59,6 +59,13 @@ TEST_F(EditorDrawTest, IndicatorMarksAModifiedText) {
   EXPECT_EQ(IndicatorText(TPoint{122, 12344}), " 12345:123 ");
 }
 
+TEST_F(EditorDrawTest, IndicatorShowsAColumnOfSevenDigitsWhole) {
+  // The colon keeps its column while the text fits; a longer text moves left
+  // rather than losing the last digits of the column.
+  Open(std::string(1200000, 'x') + "|");
+  EXPECT_EQ(Row(12, 0, 18), "╚════ 1:1200001 ══");
+}
+
 TEST_F(EditorDrawTest, ColumnsFollowTabStops) {
   Open("|x\ty\n1234567\tz\n12345678\tw\n\t\tq");
   EXPECT_EQ(Line(0), "x       y                             ");
