@@ -2,10 +2,11 @@
 // The text encoding of files: code page 866 bytes kept as they are, or UTF-8
 // converted to code page 866 on loading and back on saving.
 //
-// A file is taken as UTF-8 only when the conversion gives its bytes back
-// exactly: it must be valid UTF-8 (no overlong forms, no surrogates), and
-// every non-ASCII character must be one of the 128 upper characters of
-// code page 866. ASCII bytes, control codes included, stay as they are.
+// A file is taken as UTF-8 when the conversion gives its bytes back exactly:
+// it must be valid UTF-8 (no overlong forms, no surrogates), and every
+// non-ASCII character must be one of the 128 upper characters of code page
+// 866. ASCII bytes, control codes included, stay as they are, so a file of
+// ASCII alone is UTF-8 too, and what is typed into it is saved as UTF-8.
 
 #include <cstddef>
 #include <string>

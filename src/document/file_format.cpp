@@ -18,9 +18,9 @@ void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding
 
 FileFormat DecodeFileBytes(char* data, std::size_t& size) {
   FileFormat format;
+  format.encoding = TextEncoding::cp866;
   const std::string_view bytes(data, size);
   if (bytes.starts_with(kByteOrderMark)) {
-    // A byte order mark makes even pure ASCII UTF-8.
     std::size_t rest = size - kByteOrderMark.size();
     if (ConvertUtf8ToCp866InPlace(data + kByteOrderMark.size(), rest)) {
       std::memmove(data, data + kByteOrderMark.size(), rest);
@@ -28,8 +28,9 @@ FileFormat DecodeFileBytes(char* data, std::size_t& size) {
       format.encoding = TextEncoding::utf8;
       format.byteOrderMark = true;
     }
-  } else if (HasNonAscii(bytes) && ConvertUtf8ToCp866InPlace(data, size)) {
-    // Pure ASCII is the same in both encodings and stays code page 866.
+  } else if (!HasNonAscii(bytes) || ConvertUtf8ToCp866InPlace(data, size)) {
+    // ASCII alone reads the same either way; Russian typed into it is
+    // saved as UTF-8.
     format.encoding = TextEncoding::utf8;
   }
   format.lineEnds = DetectLineEnds(std::string_view(data, size));

@@ -11,9 +11,11 @@
 
 namespace vx {
 
+// A new text is saved with LF line ends and in UTF-8, as the other programs
+// of a Linux system expect it.
 struct FileFormat {
   LineEnds lineEnds = LineEnds::lf;
-  TextEncoding encoding = TextEncoding::cp866;
+  TextEncoding encoding = TextEncoding::utf8;
   bool byteOrderMark = false;  // UTF-8 file that starts with EF BB BF
   friend bool operator==(const FileFormat&, const FileFormat&) = default;
 };

@@ -86,6 +86,23 @@ TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
   EXPECT_EQ(ReadFile(dir.Path("ru.BAK")), "\xD0\xB4\xD0\xB0\r\n");
 }
 
+// Russian typed into a new text or into a file of ASCII alone is saved as
+// UTF-8, which the other programs of the system read.
+TEST(FileIo, NewTextsAndAsciiFilesAreSavedAsUtf8) {
+  test::TempDir dir;
+  Document fresh;
+  fresh.Insert(0, C("да\n"));
+  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).ok());
+  EXPECT_EQ(ReadFile(dir.Path("new.txt")), "\xD0\xB4\xD0\xB0\n");
+  const std::string path = dir.Path("ascii.txt");
+  WriteFile(path, "ok\r\n");
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  doc.Insert(doc.size(), C("нет\n"));
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_EQ(ReadFile(path), "ok\r\n\xD0\xBD\xD0\xB5\xD1\x82\r\n");
+}
+
 TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {
   test::TempDir dir;
   Document doc("kept");
