@@ -152,9 +152,11 @@ bool TFileDialog::Valid(std::uint16_t command) {
       [[fallthrough]];
     case NameKind::kBadDirectory:
       MessageBox(kBadDirectory.view(), mfError | mfOKButton);
+      name_line_->SelectAll(true);  // what is typed next replaces the wrong name
       return false;
     case NameKind::kBadName:
       MessageBox(kBadFileName.view(), mfError | mfOKButton);
+      name_line_->SelectAll(true);
       return false;
   }
   return false;

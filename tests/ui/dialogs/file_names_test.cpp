@@ -51,6 +51,7 @@ TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
     bool shown = false;
     bool titled = false;
     bool still_open = false;
+    std::string retyped;
     const auto result = Open({
         [&] {
           Type(c.typed);
@@ -63,12 +64,18 @@ TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
         },
         [&] {
           still_open = ScreenHas("Открыть файл") && !ScreenHas(c.message);
+          // The wrong name is selected, so what is typed next replaces it.
+          Type("q");
+        },
+        [&] {
+          retyped = NameText();
           Key(kbEsc);
         },
     });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(titled);
     EXPECT_TRUE(still_open);
+    EXPECT_EQ(retyped.substr(0, 2), "q ");
     EXPECT_EQ(result, cmCancel);
     EXPECT_EQ(std::string(name.view()), "*.*");
   }
