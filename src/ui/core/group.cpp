@@ -32,8 +32,10 @@ void TGroup::DestroyChildren() {
 
 void TGroup::InsertBefore(TView* view, TView* target) {
   if (view == nullptr || view->owner_ != nullptr) return;
-  if (view->options & ofCenterX) view->origin.x = (size.x - view->size.x) / 2;
-  if (view->options & ofCenterY) view->origin.y = (size.y - view->size.y) / 2;
+  // A view larger than the group starts at its corner rather than above or
+  // left of it, so that its title and first controls stay in sight.
+  if (view->options & ofCenterX) view->origin.x = std::max(0, (size.x - view->size.x) / 2);
+  if (view->options & ofCenterY) view->origin.y = std::max(0, (size.y - view->size.y) / 2);
   auto pos = std::find(children_.begin(), children_.end(), target);
   children_.insert(pos, view);
   view->owner_ = this;

@@ -35,6 +35,25 @@ class GroupTest : public ::testing::Test {
   Log log;
 };
 
+// A centred view larger than its owner (a dialog on a tiny terminal) starts
+// at the owner's corner, so its title and first controls can be seen.
+TEST_F(GroupTest, CentredViewsStartInsideTheOwner) {
+  struct Case {
+    TRect bounds;
+    TPoint origin;
+  };
+  const Case cases[] = {
+      {TRect(0, 0, 10, 4), TPoint{15, 3}},
+      {TRect(0, 0, 60, 4), TPoint{0, 3}},
+      {TRect(0, 0, 10, 30), TPoint{15, 0}},
+  };
+  for (const Case& c : cases) {
+    Probe* p = Add(c.bounds, "dialog", ofSelectable | ofCentered);
+    EXPECT_EQ(p->origin, c.origin);
+    group.Remove(p);
+  }
+}
+
 TEST_F(GroupTest, FocusedEventsGoToPreProcessThenCurrentThenPostProcess) {
   Add(TRect(0, 0, 1, 1), "post", ofPostProcess);
   Add(TRect(0, 0, 1, 1), "a");
