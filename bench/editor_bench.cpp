@@ -4,7 +4,6 @@
 // 20 MiB file and jumping to its end.
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "ui/editor/edit_window.h"
 #include "ui/terminal/headless_backend.h"
 #include "ui/terminal/keys.h"
+#include "curses_output.h"
 #include "ui/terminal/ncurses_backend.h"
 
 namespace {
@@ -80,27 +80,12 @@ void BM_TypeKey(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeKey);
 
-long FileSize(std::FILE* f) {
-  std::fflush(f);
-  struct stat st {};
-  fstat(fileno(f), &st);
-  return static_cast<long>(st.st_size);
-}
-
 // The frames of typing go through the ncurses backend into a file: the
 // bytes a terminal receives for one typed key, after the first full frame.
 void BM_BytesPerTypedKey(benchmark::State& state) {
-  setenv("LINES", "25", 1);
-  setenv("COLUMNS", "80", 1);
   std::FILE* in = std::fopen("/dev/null", "r");
   std::FILE* out = std::tmpfile();
-  NcursesBackend::Options options;
-  options.input = in;
-  options.output = out;
-  options.term = "xterm-256color";
-  options.mouse = false;
-  options.guard_signals = false;
-  auto curses = NcursesBackend::Open(options);
+  auto curses = vx::bench::OpenCursesOn(in, out);
   if (!curses) {
     state.SkipWithError("no terminal description for xterm-256color");
     return;
@@ -114,11 +99,11 @@ void BM_BytesPerTypedKey(benchmark::State& state) {
   long cells = 0;
   long keys = 0;
   for (auto _ : state) {
-    const long before = FileSize(out);
+    const long before = vx::bench::FileSize(out);
     scene.Press(CharKeyCode('x'), 'x');
     scene.app->UpdateScreen();
     curses->Present(scene.app->Frame(), scene.app->Cursor());
-    bytes += FileSize(out) - before;
+    bytes += vx::bench::FileSize(out) - before;
     cells += scene.term->LastChangedCells();
     ++keys;
   }

@@ -4,34 +4,20 @@
 // bytes a one-cell change sends (counters "bytes_*").
 
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "curses_output.h"
 #include "ui/terminal/ncurses_backend.h"
 
 namespace {
 
 using vx::ui::Cell;
 using vx::ui::CursorState;
-using vx::ui::NcursesBackend;
 using vx::ui::ScreenBuffer;
-
-// An 80x25 xterm whose output goes to `out`.
-std::unique_ptr<NcursesBackend> OpenOn(std::FILE* in, std::FILE* out) {
-  setenv("LINES", "25", 1);
-  setenv("COLUMNS", "80", 1);
-  NcursesBackend::Options options;
-  options.input = in;
-  options.output = out;
-  options.term = "xterm-256color";
-  options.mouse = false;
-  options.guard_signals = false;
-  return NcursesBackend::Open(options);
-}
 
 // A desktop-like frame: a shaded background, a framed blue window, text.
 ScreenBuffer SampleFrame(int variant) {
@@ -52,17 +38,10 @@ ScreenBuffer SampleFrame(int variant) {
   return frame;
 }
 
-long FileSize(std::FILE* f) {
-  std::fflush(f);
-  struct stat st {};
-  fstat(fileno(f), &st);
-  return static_cast<long>(st.st_size);
-}
-
 void BM_PresentWholeNewFrame(benchmark::State& state) {
   std::FILE* in = std::fopen("/dev/null", "r");
   std::FILE* out = std::fopen("/dev/null", "w");
-  auto backend = OpenOn(in, out);
+  auto backend = vx::bench::OpenCursesOn(in, out);
   if (!backend) {
     state.SkipWithError("no terminal description for xterm-256color");
     return;
@@ -79,7 +58,7 @@ BENCHMARK(BM_PresentWholeNewFrame);
 void BM_PresentUnchangedFrame(benchmark::State& state) {
   std::FILE* in = std::fopen("/dev/null", "r");
   std::FILE* out = std::fopen("/dev/null", "w");
-  auto backend = OpenOn(in, out);
+  auto backend = vx::bench::OpenCursesOn(in, out);
   if (!backend) {
     state.SkipWithError("no terminal description for xterm-256color");
     return;
@@ -97,7 +76,7 @@ BENCHMARK(BM_PresentUnchangedFrame);
 void BM_BytesSent(benchmark::State& state) {
   std::FILE* in = std::fopen("/dev/null", "r");
   std::FILE* out = std::tmpfile();
-  auto backend = OpenOn(in, out);
+  auto backend = vx::bench::OpenCursesOn(in, out);
   if (!backend) {
     state.SkipWithError("no terminal description for xterm-256color");
     return;
@@ -105,23 +84,23 @@ void BM_BytesSent(benchmark::State& state) {
   ScreenBuffer frame = SampleFrame(0);
   long first = 0, whole = 0, one_cell = 0;
   for (auto _ : state) {
-    const long start = FileSize(out);
+    const long start = vx::bench::FileSize(out);
     backend->Present(frame, CursorState{});
-    const long after_first = FileSize(out);
+    const long after_first = vx::bench::FileSize(out);
     backend->Present(SampleFrame(1), CursorState{});
-    const long after_whole = FileSize(out);
+    const long after_whole = vx::bench::FileSize(out);
     backend->Present(frame, CursorState{});
-    const long before_cell = FileSize(out);
+    const long before_cell = vx::bench::FileSize(out);
     frame.At(40, 12).ch = frame.At(40, 12).ch == 'x' ? 'y' : 'x';
     backend->Present(frame, CursorState{});
-    one_cell = FileSize(out) - before_cell;
+    one_cell = vx::bench::FileSize(out) - before_cell;
     first = after_first - start;
     whole = after_whole - after_first;
     state.PauseTiming();
     backend.reset();
     std::rewind(out);
     if (ftruncate(fileno(out), 0) != 0) state.SkipWithError("cannot truncate the output file");
-    backend = OpenOn(in, out);
+    backend = vx::bench::OpenCursesOn(in, out);
     frame = SampleFrame(0);
     state.ResumeTiming();
   }
