@@ -95,6 +95,7 @@ void TWorkspaceApp::Idle() {
   TApplication::Idle();
   if (MenuClock != nullptr) MenuClock->Tick();
   UpdateWindowCommands();
+  CheckFrontWindowFile();
 }
 
 void TWorkspaceApp::UpdateWindowCommands() {

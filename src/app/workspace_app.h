@@ -43,14 +43,22 @@ class TWorkspaceApp : public ui::TApplication {
   // The framework's idle work, the clock, then the window set: enabled while
   // a visible tileable window is on the desktop, disabled otherwise.
   void Idle() override;
+  // Each edit window's unsaved text as an emergency copy (see
+  // emergency_copy.h); one line per text saying where it went.
+  std::vector<std::string> WriteEmergencyCopies() override;
   std::unique_ptr<ui::TMenuBar> InitMenuBar() override;
   std::unique_ptr<ui::TStatusLine> InitStatusLine() override;
 
   // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
   // file (empty: a new untitled text). A name of more than 79 characters is
   // refused with "Неверное имя файла.". nullptr when the window was refused.
+  // A file that is open already is not opened again: its window is brought
+  // to the front and returned.
   ui::TWindow* OpenEditWindow(const std::string& file_name,
                               ui::MissingFile missing = ui::MissingFile::report);
+  // The edit window holding the file (the same full name, or the same file
+  // under another name); nullptr when none does.
+  ui::TEditWindow* FindEditWindow(const std::string& file_name) const;
 
   // The settings file: palette, colour-dialog selection, history lists, mouse
   // and calculator settings. Loading ends by deriving WorkRadix whether or
@@ -79,6 +87,9 @@ class TWorkspaceApp : public ui::TApplication {
 
  private:
   void OpenCommandLineFiles(const std::vector<std::string>& files);
+  // Lets the front edit window offer to read its file again when another
+  // program changed it (see TFileEditor::CheckDiskChange).
+  void CheckFrontWindowFile();
   void CreateClipboardWindow();
   void UpdateWindowCommands();
   void OpenFile();

@@ -9,6 +9,7 @@
 
 #include "document/file_io.h"
 #include "document/posix_file.h"
+#include "document/stale_temporaries.h"
 
 namespace vx {
 
@@ -106,8 +107,9 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
 
   const std::string directory = DirectoryOf(target);
   const std::size_t slash = target.rfind('/');
-  std::string temporary = directory + "/." +
-                          target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+  const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+  RemoveStaleTemporaries(directory, name);
+  std::string temporary = directory + "/." + name + ".XXXXXX";
   PosixFile file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!file.valid()) return {FileError::create, errno};
 

@@ -23,6 +23,9 @@ enum EditorDialogCode : int {
   edSearchFailed = 8,    // nullptr
   edReplace = 9,         // TReplaceDialogRec*, read and written
   edReplacePrompt = 10,  // const TPoint*: the screen cell of the text found
+  edFileExists = 11,     // const std::string*: the file name; Yes replaces it
+  edChangedOnDisk = 12,  // const std::string*: the file name; Yes overwrites the change
+  edReloadChanged = 13,  // const std::string*: the file name; Yes reads it again
 };
 
 // The data of the find dialog: the text, then the option bits (bit 0 case

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/error_reason.h"
 #include "text/cp866.h"
 #include "ui/editor/editor_dialog.h"
 
@@ -36,22 +37,71 @@ bool TFileEditor::LoadFile(MissingFile missing) {
     else EditorDialog(edReadError, &file_name_);
     return false;
   }
+  disk_stamp_ = ReadFileStamp(SystemPath());
   SetSelect(0, 0);
   return true;
 }
 
+bool TFileEditor::ChangedOnDisk() const {
+  // A file that has gone is written anew: nothing of anyone's is lost.
+  const std::optional<FileStamp> now = ReadFileStamp(SystemPath());
+  return now.has_value() && now != disk_stamp_;
+}
+
+void TFileEditor::CheckDiskChange() {
+  disk_check_due_ = false;
+  if (file_name_.empty() || IsClipboard() || !ChangedOnDisk()) return;
+  const std::optional<FileStamp> now = ReadFileStamp(SystemPath());
+  if (now == offered_stamp_) return;  // asked about this change already
+  offered_stamp_ = now;
+  if (EditorDialog(edReloadChanged, &file_name_) != cmYes) return;
+  const FileResult result = doc_.Load(SystemPath());
+  if (!result.ok()) {
+    EditorDialog(result.error == FileError::outOfMemory ? edOutOfMemory : edReadError, &file_name_);
+    return;
+  }
+  disk_stamp_ = ReadFileStamp(SystemPath());
+  SetSelect(0, 0);
+  Changed();
+  DrawView();
+}
+
+void TFileEditor::SetState(std::uint16_t flag, bool enable) {
+  TEditor::SetState(flag, enable);
+  if ((flag & sfFocused) != 0 && enable && !IsClipboard()) disk_check_due_ = true;
+}
+
+namespace {
+
+// The file name followed by the cause of the failure where the system told
+// one the user can act on: "notes.txt: нет места на диске".
+std::string NameWithReason(const std::string& name, int system_error) {
+  const char* reason = FileErrorReason(system_error);
+  return reason == nullptr ? name : name + ": " + Utf8ToCp866(reason).text;
+}
+
+}  // namespace
+
 bool TFileEditor::SaveFile() {
+  if (ChangedOnDisk() && EditorDialog(edChangedOnDisk, &file_name_) != cmYes) return false;
+  return WriteFile();
+}
+
+bool TFileEditor::WriteFile() {
   SaveOptions save;
   save.backup = (editorFlags & efBackupFiles) != 0;
   const FileResult result = doc_.Save(SystemPath(), save);
   if (result.ok()) {
+    disk_stamp_ = ReadFileStamp(SystemPath());
+    offered_stamp_.reset();
     Changed();  // the indicator drops its mark
     return true;
   }
+  std::string shown = NameWithReason(file_name_, result.systemError);
   switch (result.error) {
     case FileError::outOfMemory: EditorDialog(edOutOfMemory, nullptr); break;
-    case FileError::create: EditorDialog(edCreateError, &file_name_); break;
-    default: EditorDialog(edWriteError, &file_name_); break;
+    case FileError::create: EditorDialog(edCreateError, &shown); break;
+    default: EditorDialog(edWriteError, &shown); break;
   }
   return false;
 }
@@ -60,9 +110,19 @@ bool TFileEditor::SaveAs() {
   ShortString name(file_name_);
   if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
+  const std::optional<FileStamp> previous_stamp = disk_stamp_;
   file_name_ = ExpandFileName(name.view());
-  if (!SaveFile()) {
+  // Onto its own file this is a save; onto another file that exists, the
+  // user confirms replacing it.
+  bool written = false;
+  if (file_name_ == previous) {
+    written = SaveFile();
+  } else if (!ReadFileStamp(SystemPath()).has_value() || EditorDialog(edFileExists, &file_name_) == cmYes) {
+    written = WriteFile();
+  }
+  if (!written) {
     file_name_ = previous;
+    disk_stamp_ = previous_stamp;
     return false;
   }
   DrawView();  // the window's title follows the name

@@ -20,7 +20,9 @@ enum MouseButtons : std::uint8_t { kMouseLeft = 0x01, kMouseRight = 0x02, kMouse
 // One input event as a backend delivers it. Keys are already decoded into the
 // framework's 16-bit key codes (keys.h) and a code page 866 character.
 struct TerminalEvent {
-  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize };
+  // kTerminate: the program must end now; `x` is the signal that asked for
+  // it, SIGHUP when the terminal itself is gone (end of input, a hang-up).
+  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize, kTerminate };
   Kind kind = Kind::kKey;
   std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
   std::uint8_t char_code = 0;  // CP866 character, 0 for none

@@ -24,7 +24,8 @@ class NcursesBackend final : public Backend {
     const char* term = nullptr;   // terminal type; $TERM when null
     int esc_delay_ms = 25;        // how long an Esc waits for the key it prefixes
     bool mouse = true;
-    // Restore the terminal on SIGINT, SIGTERM, SIGHUP and on a crash.
+    // Note SIGINT, SIGTERM, SIGHUP and SIGQUIT as a kTerminate event, and
+    // restore the terminal on a crash (see terminal_guard.h).
     bool guard_signals = true;
   };
 
@@ -41,7 +42,8 @@ class NcursesBackend final : public Backend {
   int Height() const override;
   bool HasColors() const override { return color_mode_ != ColorMode::kMono; }
   void Present(const ScreenBuffer& frame, const CursorState& cursor) override;
-  // A negative timeout waits until input arrives.
+  // A negative timeout waits until input arrives. A request to end noted by
+  // the signal guard, or a terminal that is gone, comes as kTerminate.
   std::optional<TerminalEvent> ReadEvent(int timeout_ms) override;
   std::int64_t NowMs() const override;
   void LocalTime(int& hour, int& minute, int& second) const override;
@@ -58,6 +60,8 @@ class NcursesBackend final : public Backend {
   void PutCell(int x, int y, Cell cell);
   void ShowCursor(const CursorState& cursor);
   std::optional<TerminalEvent> NextReady();
+  bool TerminalGone();
+  static std::optional<TerminalEvent> Terminate(int signal_number);
   void HandleKeyCode(int code, std::int64_t now_ms);
   void HandleMouse();
   void HandleMouseReport(int x, int y, std::uint64_t state);
@@ -82,6 +86,7 @@ class NcursesBackend final : public Backend {
   std::unordered_map<int, std::optional<KeyInput>> key_names_;
   std::uint8_t mouse_held_ = 0;
   bool console_tone_ = true;  // until the console refuses the tone ioctl
+  int readable_failures_ = 0;  // reads in a row that failed early on a readable terminal
 };
 
 }  // namespace vx::ui

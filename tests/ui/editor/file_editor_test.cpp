@@ -194,7 +194,7 @@ TEST_F(FileEditorTest, FailedSaveAsKeepsTheOldName) {
   Command(cmSaveAs);
   ASSERT_EQ(g_calls.size(), 2u);
   EXPECT_EQ(g_calls[1].code, edCreateError);
-  EXPECT_EQ(g_calls[1].name, g_save_as_name);
+  EXPECT_EQ(g_calls[1].name, g_save_as_name + C(": нет такого каталога"));  // the name with the cause
   EXPECT_EQ(window_->editor->FileName(), "");
   EXPECT_NE(Row(1).find(U(C("Новый файл"))), std::string::npos);
   EXPECT_TRUE(window_->editor->Modified());
