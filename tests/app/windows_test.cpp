@@ -227,5 +227,50 @@ TEST_F(WindowsTest, OpenFileDialogStartsOnTheWildcardEveryTime) {
   }
 }
 
+// A file open already is not opened a second time, under its own name or
+// another name of the same file: its window comes to the front, so two
+// windows' saves cannot each lose the other's edits.
+TEST_F(WindowsTest, AFileAlreadyOpenComesToTheFrontInsteadOfASecondWindow) {
+  std::ofstream("a.txt") << "alpha\n";
+  std::ofstream("b.txt") << "bravo\n";
+  std::filesystem::create_symlink("a.txt", "link.txt");
+  TWindow* a = app->OpenEditWindow("a.txt");
+  TWindow* b = app->OpenEditWindow("b.txt");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const int windows = VisibleEditWindows();
+  for (const char* name : {"a.txt", "./a.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    app->OpenEditWindow("b.txt");
+    Run();
+    EXPECT_EQ(app->OpenEditWindow(name), a);
+    Run();
+    EXPECT_EQ(app->DeskTop()->Current(), a);
+    EXPECT_EQ(VisibleEditWindows(), windows);
+  }
+}
+
+// What the program writes when it must end at once: every modified text,
+// named or untitled, and nothing for an unmodified one or the clipboard.
+TEST_F(WindowsTest, EmergencyCopiesHoldEveryModifiedTextAndNothingElse) {
+  std::ofstream("kept.txt") << "kept\n";
+  std::ofstream("edited.txt") << "edited\n";
+  app->OpenEditWindow("kept.txt");
+  app->OpenEditWindow("edited.txt");
+  Type("+");
+  Run();
+  app->OpenEditWindow(std::string());
+  Type("fresh");
+  Run();
+  Clipboard->InsertText("clip", false);
+  const std::vector<std::string> notes = app->WriteEmergencyCopies();
+  EXPECT_EQ(test::ReadFile(dir / "edited.txt.SAV"), "+edited\n");
+  EXPECT_EQ(test::ReadFile(dir / "varnelix-1.SAV"), "fresh");
+  EXPECT_FALSE(std::filesystem::exists(dir / "kept.txt.SAV"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "varnelix-2.SAV"));
+  ASSERT_EQ(notes.size(), 2u);
+  for (const std::string& note : notes) EXPECT_NE(note.find("записан в"), std::string::npos) << note;
+}
+
 }  // namespace
 }  // namespace vx::app_test

@@ -35,7 +35,7 @@ class PtyBackend : public ::testing::TestWithParam<const char*> {
     options.input = slave_file_;
     options.output = slave_file_;
     options.term = GetParam();
-    options.guard_signals = false;
+    options.guard_signals = guard_signals_;
     backend_ = NcursesBackend::Open(options);
     ASSERT_NE(backend_, nullptr);
     Drain();
@@ -65,6 +65,7 @@ class PtyBackend : public ::testing::TestWithParam<const char*> {
     return codes;
   }
 
+  bool guard_signals_ = false;
   int master_ = -1;
   std::FILE* slave_file_ = nullptr;
   std::unique_ptr<NcursesBackend> backend_;
@@ -186,6 +187,18 @@ TEST_P(PtyBackend, ToneWithoutSpeakerRingsTheBell) {
   EXPECT_NE(Drain().find('\a'), std::string::npos);
 }
 
+// The terminal closing (its master side gone) without any signal: the wait
+// for input ends with a request to end, as a hang-up would make, instead of
+// polling a dead terminal for ever.
+TEST_P(PtyBackend, AVanishedTerminalAsksTheProgramToEnd) {
+  ::close(master_);
+  master_ = -1;
+  const auto ev = backend_->ReadEvent(3000);
+  ASSERT_TRUE(ev.has_value());
+  EXPECT_EQ(ev->kind, TerminalEvent::Kind::kTerminate);
+  EXPECT_EQ(ev->x, SIGHUP);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen"));
 
@@ -213,6 +226,30 @@ TEST_P(PtyMouse, ReportsArrivingTogetherAreEachAnEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xterm, PtyMouse, ::testing::Values("xterm-256color"));
+
+// The backend with its signal guard on.
+class PtyGuarded : public PtyBackend {
+ protected:
+  PtyGuarded() { guard_signals_ = true; }
+};
+
+// A termination signal does nothing in its handler but note itself: the
+// process lives on, the terminal keeps its mode, and the next read hands the
+// request to the program's loop, which can then do the unsafe work (writing
+// files, giving the terminal back) safely.
+TEST_P(PtyGuarded, ATerminationSignalIsOnlyNotedForTheLoop) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    ASSERT_EQ(std::raise(signal_number), 0);
+    const auto ev = backend_->ReadEvent(2000);
+    ASSERT_TRUE(ev.has_value());
+    EXPECT_EQ(ev->kind, TerminalEvent::Kind::kTerminate);
+    EXPECT_EQ(ev->x, SIGTERM);  // the first request is the one kept
+    EXPECT_TRUE(Drain().empty());  // the handler wrote nothing to the terminal
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xterm, PtyGuarded, ::testing::Values("xterm-256color"));
 
 }  // namespace
 }  // namespace vx::ui
