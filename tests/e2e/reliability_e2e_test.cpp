@@ -140,5 +140,16 @@ TEST_F(ReliabilityE2E, ASignalDuringASaveLeavesAWholeFileAndNoTemporary) {
   }
 }
 
+// A terminal that cannot place the cursor, or a type with no description, is
+// refused at the start with its cause, instead of a screen of garbage.
+TEST_F(ReliabilityE2E, TerminalsThatCannotShowTheScreenAreRefusedWithTheirCause) {
+  tmux_->Command("TERM=dumb " + std::string(VX_BINARY) + "; echo status=$?");
+  EXPECT_TRUE(tmux_->WaitForText("«dumb» (TERM) не умеет перемещать курсор")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("status=1")) << tmux_->Dump();
+  tmux_->Command("clear; TERM=no-such-type " + std::string(VX_BINARY) + "; echo status=$?");
+  EXPECT_TRUE(tmux_->WaitForText("неизвестный тип терминала «no-such-type»")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("status=1")) << tmux_->Dump();
+}
+
 }  // namespace
 }  // namespace vx::e2e

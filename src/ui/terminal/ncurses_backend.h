@@ -29,9 +29,17 @@ class NcursesBackend final : public Backend {
     bool guard_signals = true;
   };
 
+  // Why a terminal cannot be used.
+  enum class Refusal {
+    kNotATerminal,        // the input is no terminal
+    kUnknownType,         // no description of the terminal type (TERM) is installed
+    kNoCursorAddressing,  // the type cannot place the cursor (TERM=dumb, a printing terminal)
+  };
+
   // Takes over the terminal in full-screen mode. nullptr when there is no
-  // usable terminal (not a terminal, unknown type); nothing is changed then.
-  static std::unique_ptr<NcursesBackend> Open(const Options& options);
+  // usable terminal, with the reason in `refusal` when given; nothing is
+  // changed then.
+  static std::unique_ptr<NcursesBackend> Open(const Options& options, Refusal* refusal = nullptr);
   static std::unique_ptr<NcursesBackend> Open() { return Open(Options{}); }
   // Gives the terminal back as it was found.
   ~NcursesBackend() override;
@@ -55,7 +63,7 @@ class NcursesBackend final : public Backend {
 
  private:
   explicit NcursesBackend(int esc_delay_ms) : decoder_(esc_delay_ms) {}
-  bool Start(const Options& options);
+  bool Start(const Options& options, Refusal& refusal);
   void SetUpColors();
   void PutCell(int x, int y, Cell cell);
   void ShowCursor(const CursorState& cursor);

@@ -227,6 +227,36 @@ TEST_P(PtyMouse, ReportsArrivingTogetherAreEachAnEvent) {
 
 INSTANTIATE_TEST_SUITE_P(Xterm, PtyMouse, ::testing::Values("xterm-256color"));
 
+// A terminal type without a description, or one that cannot place the
+// cursor, is refused before anything is sent, with the reason.
+TEST(NcursesRefusal, UnknownTypesAndTypesWithoutCursorAddressingAreRefused) {
+  struct Case {
+    const char* term;
+    NcursesBackend::Refusal refusal;
+  };
+  for (const Case& c : {Case{"dumb", NcursesBackend::Refusal::kNoCursorAddressing},
+                        Case{"no-such-terminal-type", NcursesBackend::Refusal::kUnknownType}}) {
+    SCOPED_TRACE(c.term);
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::FILE* file = fdopen(slave, "r+");
+    NcursesBackend::Options options;
+    options.input = file;
+    options.output = file;
+    options.term = c.term;
+    options.guard_signals = false;
+    NcursesBackend::Refusal refusal = NcursesBackend::Refusal::kNotATerminal;
+    EXPECT_EQ(NcursesBackend::Open(options, &refusal), nullptr);
+    EXPECT_EQ(refusal, c.refusal);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char buf[64];
+    EXPECT_LE(read(master, buf, sizeof buf), 0);  // nothing was sent
+    std::fclose(file);
+    close(master);
+  }
+}
+
 // The backend with its signal guard on.
 class PtyGuarded : public PtyBackend {
  protected:
