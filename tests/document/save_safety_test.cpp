@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,6 +108,98 @@ TEST(SaveSafety, EmergencyCopyFallsBackToTheHomeDirectory) {
   const EmergencyCopyResult nowhere = SaveEmergencyCopy(gone, doc.text(), doc.format(), dir.Path("no-home"));
   EXPECT_TRUE(nowhere.path.empty());
   EXPECT_EQ(nowhere.systemError, ENOENT);
+}
+
+std::size_t FileCount(const fs::path& dir) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_ino;
+}
+
+// A file with a second name: the save writes into the file itself, so both
+// names show the new text, and the backup is a copy of its own.
+TEST(SaveIdentity, AHardLinkedFileIsWrittenInPlaceAfterItsBackup) {
+  test::TempDir dir;
+  const std::string path = dir.Path("f.txt");
+  WriteFile(path, "old text\n");
+  ASSERT_EQ(::link(path.c_str(), dir.Path("other-name.txt").c_str()), 0);
+  const ino_t inode = InodeOf(path);
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).ok());
+  doc.Insert(0, "new ");
+  ASSERT_TRUE(doc.Save(path).ok());
+  EXPECT_EQ(ReadFile(path), "new old text\n");
+  EXPECT_EQ(ReadFile(dir.Path("other-name.txt")), "new old text\n");
+  EXPECT_EQ(InodeOf(path), inode);
+  EXPECT_EQ(ReadFile(dir.Path("f.BAK")), "old text\n");
+  EXPECT_NE(InodeOf(dir.Path("f.BAK")), inode);
+  // A shorter text leaves nothing of the longer one, and no copy is left over.
+  Document shorter("x\n");
+  ASSERT_TRUE(shorter.Save(path, SaveOptions{.backup = false}).ok());
+  EXPECT_EQ(ReadFile(dir.Path("other-name.txt")), "x\n");
+  EXPECT_EQ(FileCount(dir.path()), 3u);
+}
+
+// A write into the file that fails part-way puts the previous version back.
+TEST(SaveIdentity, AFailedWriteInPlaceRestoresThePreviousVersion) {
+  test::TempDir dir;
+  const std::string path = dir.Path("g.txt");
+  WriteFile(path, "previous\n");
+  ASSERT_EQ(::link(path.c_str(), dir.Path("g2.txt").c_str()), 0);
+  Document doc;
+  doc.Insert(0, std::string(64 * 1024, 'x'));
+  FileResult result;
+  {
+    test::FileSizeLimit limit(1000);
+    result = doc.Save(path, SaveOptions{.backup = false});
+  }
+  EXPECT_EQ(result.error, FileError::write);
+  EXPECT_EQ(result.systemError, EFBIG);
+  EXPECT_EQ(ReadFile(path), "previous\n");
+  EXPECT_EQ(FileCount(dir.path()), 2u);
+}
+
+// A link to a file that does not exist yet stays a link: the file it names
+// is created.
+TEST(SaveIdentity, ADanglingSymbolicLinkStaysALink) {
+  test::TempDir dir;
+  const std::string link = dir.Path("link.txt");
+  fs::create_symlink("target.txt", link);
+  Document doc("text\n");
+  ASSERT_TRUE(doc.Save(link).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(dir.Path("target.txt")), "text\n");
+}
+
+// Someone else's file that this user may write keeps its owner: it is
+// written in place, not replaced by a file of the saving user.
+TEST(SaveIdentity, AFileOfAnotherOwnerKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: runs as root, saving as nobody";
+  test::TempDir dir;
+  ::chmod(dir.path().c_str(), 0777);
+  const std::string path = dir.Path("shared.txt");
+  WriteFile(path, "shared\n");
+  ::chmod(path.c_str(), 0666);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    Document doc("edited\n");
+    ::_exit(doc.Save(path, SaveOptions{.backup = false}).ok() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  EXPECT_EQ(ReadFile(path), "edited\n");
 }
 
 }  // namespace
