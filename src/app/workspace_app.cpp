@@ -127,8 +127,15 @@ void TWorkspaceApp::AskSaveSettings() {
       CenterOnDesktop(30, 8), kQuestion.view(), ui::mfInformation | ui::mfYesButton | ui::mfNoButton);
   // Only No skips the saving: Yes and Esc (cmCancel) both save.
   if (answer == ui::cmNo) return;
-  SaveSettings(kSettingsFileName);
-  SaveDesktop(kDesktopFileName);
+  // Both are written whatever became of the other; a failure is reported
+  // so that nobody believes the settings saved.
+  const bool settings = SaveSettings(kSettingsFileName);
+  const bool desktop = SaveDesktop(kDesktopFileName);
+  if (settings && desktop) return;
+  std::string message(Cp866Text("Ошибка записи файла ").view());
+  message += settings ? kDesktopFileName : kSettingsFileName;
+  message += '.';
+  ui::MessageBox(message, ui::mfError | ui::mfOKButton);
 }
 
 }  // namespace vx

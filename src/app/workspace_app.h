@@ -62,15 +62,16 @@ class TWorkspaceApp : public ui::TApplication {
 
   // The settings file: palette, colour-dialog selection, history lists, mouse
   // and calculator settings. Loading ends by deriving WorkRadix whether or
-  // not anything was read. Failures are silent.
+  // not anything was read; a file that cannot be read is silently skipped.
+  // Saving returns false when the file could not be written.
   void LoadSettings(const std::string& file_name);
-  void SaveSettings(const std::string& file_name);
+  bool SaveSettings(const std::string& file_name);
   // The desktop file with the edit windows. Loading falls back to one new
   // untitled edit window when nothing usable is stored. Saving leaves the
   // clipboard window out and replaces the file only with a complete desktop,
-  // so a failed save keeps the previous one. Failures are silent.
+  // so a failed save keeps the previous one (and returns false).
   void LoadDesktop(const std::string& file_name);
-  void SaveDesktop(const std::string& file_name);
+  bool SaveDesktop(const std::string& file_name);
 
   // Runs the greeting dialog modally on the desktop and destroys it.
   void ShowGreeting();

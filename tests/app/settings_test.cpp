@@ -71,6 +71,21 @@ TEST_F(SaveSettingsTest, OnlyNoSkipsTheSaving) {
   }
 }
 
+// A settings file that cannot be written is reported, so that nobody
+// believes the settings saved; the desktop file is written all the same.
+TEST_F(SaveSettingsTest, AFileThatCannotBeWrittenIsReported) {
+  fs::create_directory(kSettingsFileName);  // a directory in its place
+  std::string shown;
+  KeyThen(kbShiftF9, {[&] { Key(kbEnter); },
+                      [&] {
+                        for (const std::string& row : Rows(0, 0, 80, 25)) shown += row;
+                        Key(kbEnter);
+                      }});
+  EXPECT_NE(shown.find("Ошибка записи файла varnelix.ini."), std::string::npos) << shown;
+  EXPECT_TRUE(fs::is_regular_file(kDesktopFileName));
+  EXPECT_EQ(app->ModalTop(), app.get());
+}
+
 TEST_F(SaveSettingsTest, WritesTheStateOfTheRun) {
   // Untouched state: the colour palette, no selection, an empty history.
   AskAndAnswer([&] { Key(kbEnter); });
