@@ -250,6 +250,32 @@ TEST_F(WindowsTest, AFileAlreadyOpenComesToTheFrontInsteadOfASecondWindow) {
   }
 }
 
+// An edit window that comes to the front over a file another program has
+// changed offers to read it again; Yes shows the file as it is now.
+TEST_F(WindowsTest, AWindowComingToTheFrontOffersToReadItsChangedFile) {
+  std::ofstream("a.txt") << "alpha\n";
+  std::ofstream("b.txt") << "bravo\n";
+  auto* a = static_cast<TEditWindow*>(app->OpenEditWindow("a.txt"));
+  app->OpenEditWindow("b.txt");
+  Run();
+  IdlePass();
+  std::ofstream("a.txt") << "alpha, changed elsewhere\n";
+  std::string shown;
+  RunSteps(
+      [&] {
+        a->Select();
+        IdlePass();
+        return std::uint16_t{0};
+      },
+      {[&] {
+        for (const std::string& row : Rows(0, 0, 80, 25)) shown += row;
+        Key(kbEnter);  // Yes
+      }});
+  EXPECT_NE(shown.find("изменен другой"), std::string::npos) << shown;
+  EXPECT_EQ(app->DeskTop()->Current(), a);
+  EXPECT_EQ(a->editor->Text(), "alpha, changed elsewhere\n");
+}
+
 // What the program writes when it must end at once: every modified text,
 // named or untitled, and nothing for an unmodified one or the clipboard.
 TEST_F(WindowsTest, EmergencyCopiesHoldEveryModifiedTextAndNothingElse) {
