@@ -106,6 +106,14 @@ TEST_P(PtyBackend, AltAndCyrillicAndLoneEsc) {
   EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{kbEsc});
 }
 
+// Sequences the terminal's description does not name (an unknown key, focus
+// reports) reach the program as nothing, not as the text "99~" or "I".
+TEST_P(PtyBackend, UnknownSequencesAreNotTyped) {
+  Type("\x1b[99~\x1b[I\x1b[Oz");
+  EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{0x2C7A});
+  EXPECT_FALSE(backend_->ReadEvent(100).has_value());
+}
+
 TEST_P(PtyBackend, ReadTimesOutWithoutInput) {
   EXPECT_FALSE(backend_->ReadEvent(30).has_value());
 }
