@@ -61,7 +61,8 @@ class KeyDecoder {
   // Milliseconds until a pending Esc will be released (0 when due), -1 when
   // nothing is pending; the backend waits no longer than this for input.
   int MsUntilDeadline(std::int64_t now_ms) const;
-  bool HasPendingEsc() const { return esc_pending_; }
+  // True while an Esc waits to be decided: alone, or starting a sequence.
+  bool HasPendingEsc() const { return esc_pending_ || in_sequence_; }
 
  private:
   void Emit(const KeyInput& input, bool alt);
