@@ -27,7 +27,8 @@ struct Report {
 // About 20 MiB of UTF-8 Russian lines with CR LF ends: every pass of a load
 // (reading, converting, the line index) spans a few chunks.
 std::string LargeUtf8Text() {
-  const std::string line = "строка текста для проверки, line of text\r\n";
+  // 67 bytes: the 8 MiB chunk borders fall inside a two-byte letter.
+  const std::string line = "строка текста для проверки, a line of text\r\n";
   std::string bytes;
   bytes.reserve((std::size_t{20} << 20) + line.size());
   while (bytes.size() < (std::size_t{20} << 20)) bytes += line;
@@ -59,6 +60,10 @@ TEST(FileProgress, LoadReportsEveryPassInOrderUpToTheWhole) {
   EXPECT_EQ(doc.format().encoding, TextEncoding::utf8);
   EXPECT_EQ(doc.format().lineEnds, LineEnds::crlf);
   EXPECT_EQ(doc.text().lineCount(), static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  // Chunked conversion gives the same text as the one-pass load.
+  Document plain;
+  ASSERT_TRUE(plain.Load(path).ok());
+  EXPECT_TRUE(doc.text().Text(0, doc.size()) == plain.text().Text(0, plain.size()));
 }
 
 TEST(FileProgress, StoppingALoadInAnyPassLeavesTheDocumentAsItWas) {
