@@ -7,9 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/package}
+# Only the package's path goes to standard output; the build's to the error stream.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_STATIC_PROGRAM=OFF \
   -DVX_TESTS=OFF -DVX_BENCH=OFF -DVX_WERROR=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake --build "$build" -j "$(nproc)" >&2
 rm -f "$build"/varnelix_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+(cd "$build" && cpack -G DEB >&2)
 ls "$build"/varnelix_*.deb

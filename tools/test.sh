@@ -35,6 +35,7 @@ for target in build/fuzz/fuzz/*_fuzz; do
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
 done
 echo "== Debian package =="
-bash tools/check-package.sh "$(bash tools/package.sh build/package)"
+package=$(bash tools/package.sh build/package)
+bash tools/check-package.sh "$package"
 
 echo "== all tests passed =="
