@@ -57,6 +57,9 @@ function(vx_gzipped source output)
 endfunction()
 
 set(VERSION ${PROJECT_VERSION})
+# Who answers for the package: its Maintainer field, the changelog's signature.
+set(VX_MAINTAINER "The varnelix developers <varnelix@users.noreply.github.com>"
+    CACHE STRING "Name and address of the Debian package's maintainer")
 set(vx_manuals)
 foreach(page varnelix.1 ru/varnelix.1 varnelix-mkdict.1)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page} ${vx_doc_dir}/man-source/${page} @ONLY)
