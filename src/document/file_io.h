@@ -1,16 +1,21 @@
 #pragma once
 // Reading and writing text files.
 //
-// Saving never overwrites the file in place: the text goes to a new temporary
-// file in the same directory, which is flushed to disk, given the old file's
-// permissions and then renamed over the old name. A failed save therefore
-// leaves the previous file as it was. Before the rename the previous version
-// is kept as the backup file (see BackupName).
+// Saving does not overwrite the file in place: the text goes to a new
+// temporary file in the same directory, which is flushed to disk, given the
+// old file's permissions and then renamed over the old name. A failed save
+// therefore leaves the previous file as it was. Before the rename the
+// previous version is kept as the backup file (see BackupName). Where a
+// rename would change which file the name is (other hard links, an owner the
+// user cannot give, a dangling symbolic link) the text is written in place
+// after a copy of the previous version, which a failed write puts back (see
+// save_in_place.h).
 
 #include <string>
 #include <string_view>
 
 #include "document/file_format.h"
+#include "document/file_progress.h"
 #include "document/text_buffer.h"
 
 namespace vx {
@@ -22,6 +27,7 @@ enum class FileError {
   read,         // "Ошибка чтения файла %s." (missing, unreadable, not a regular file)
   write,        // "Ошибка записи файла %s." (disk full, I/O error)
   create,       // "Ошибка создания файла %s." (no permission, no such directory)
+  cancelled,    // the progress callback stopped it; nothing was changed
 };
 
 struct FileResult {
@@ -31,17 +37,20 @@ struct FileResult {
 };
 
 // Reads `path` and decodes it (see DecodeFileBytes). On failure `text` and
-// `format` are left as they were.
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format);
+// `format` are left as they were. `progress` hears of the reading, the
+// decoding and the line index as three passes over the file's size.
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format,
+                        const FileProgress& progress = {});
 
 struct SaveOptions {
   bool backup = true;  // keep the previous version as BackupName(path)
 };
 
 // Writes `text` in `format` to `path` as described above. A symbolic link is
-// followed: the file it points to is replaced and the link stays.
+// followed: the file it points to is replaced and the link stays. `progress`
+// hears of the text written (done of text.size()); stopping it keeps the old file.
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                        const SaveOptions& options = {});
+                        const SaveOptions& options = {}, const FileProgress& progress = {});
 
 // The backup name of `path`: the extension of its last component (from its
 // last dot, unless that dot starts the name) replaced by ".BAK", or ".BAK"

@@ -40,8 +40,7 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-// Writes the file form of the whole text, a chunk at a time.
-int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format) {
+int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
   std::string out(FilePrefix(format));
   out.reserve(kChunk * 3 + 16);
   for (std::size_t from = 0; from < text.size(); from += kChunk) {
@@ -51,6 +50,7 @@ int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format) {
     EncodeFileBytes(out, second, format);
     if (const int error = WriteAll(fd, out.data(), out.size()); error != 0) return error;
     out.clear();
+    if (progress && !progress(to, text.size())) return ECANCELED;
   }
   return WriteAll(fd, out.data(), out.size());
 }
@@ -78,8 +78,8 @@ void MakeBackup(const std::string& target, bool& moved) {
 
 // Writes, flushes and closes the temporary file; returns 0 or an errno.
 int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
-                  const struct stat* old) {
-  if (const int error = WriteFileText(file.get(), text, format); error != 0) return error;
+                  const FileProgress& progress, const struct stat* old) {
+  if (const int error = WriteFileText(file.get(), text, format, progress); error != 0) return error;
   if (old != nullptr) {
     // Keep the owner where permitted (root saving someone's file); the mode always.
     if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
@@ -103,7 +103,7 @@ std::string BackupName(std::string_view path) {
 }
 
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                        const SaveOptions& options) {
+                        const SaveOptions& options, const FileProgress& progress) {
   const std::string target = ResolveTarget(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -112,8 +112,8 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
   // Where a rename would change the file's identity, it is written in place.
   struct stat link {};
   if (!exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-    return SaveThroughDanglingLink(path, text, format, NewFileMode());
-  if (exists && MustWriteInPlace(old)) return SaveInPlace(target, text, format, options.backup);
+    return SaveThroughDanglingLink(path, text, format, NewFileMode(), progress);
+  if (exists && MustWriteInPlace(old)) return SaveInPlace(target, text, format, options.backup, progress);
 
   const std::string directory = DirectoryOf(target);
   const std::size_t slash = target.rfind('/');
@@ -125,14 +125,14 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
 
   int error = 0;
   try {
-    error = FillTemporary(file, text, format, exists ? &old : nullptr);
+    error = FillTemporary(file, text, format, progress, exists ? &old : nullptr);
   } catch (const std::bad_alloc&) {
     ::unlink(temporary.c_str());
     return {FileError::outOfMemory, ENOMEM};
   }
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return {FileError::write, error};
+    return {error == ECANCELED ? FileError::cancelled : FileError::write, error};
   }
 
   bool moved = false;

@@ -67,9 +67,9 @@ int MakeCopy(const std::string& target, int source, bool backup, std::string& co
 }
 
 // Writes the text from the file's start and cuts it to its new length.
-int WriteInto(int fd, const TextBuffer& text, const FileFormat& format) {
+int WriteInto(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
   if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
-  if (const int error = WriteFileText(fd, text, format); error != 0) return error;
+  if (const int error = WriteFileText(fd, text, format, progress); error != 0) return error;
   const off_t end = ::lseek(fd, 0, SEEK_CUR);
   if (end < 0 || ::ftruncate(fd, end) != 0) return errno;
   return ::fsync(fd) != 0 ? errno : 0;
@@ -83,7 +83,8 @@ bool MustWriteInPlace(const struct stat& old) {
   return old.st_uid != ::geteuid() || !InOurGroups(old.st_gid);
 }
 
-FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const FileFormat& format, bool backup) {
+FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const FileFormat& format, bool backup,
+                       const FileProgress& progress) {
   PosixFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
   if (!file.valid()) return {FileError::create, errno};
   std::string copy_name = CopyPattern(target);
@@ -93,7 +94,7 @@ FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const 
     return {FileError::create, error};
   int error = 0;
   try {
-    error = WriteInto(file.get(), text, format);
+    error = WriteInto(file.get(), text, format, progress);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
@@ -107,21 +108,23 @@ FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const 
     if (restored) ::unlink(copy_name.c_str());
     else ::rename(copy_name.c_str(), BackupName(target).c_str());
   }
+  if (error == ECANCELED) return {FileError::cancelled, error};
   return {error == ENOMEM ? FileError::outOfMemory : FileError::write, error};
 }
 
 FileResult SaveThroughDanglingLink(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                                   mode_t mode) {
+                                   mode_t mode, const FileProgress& progress) {
   // O_CREAT follows the link and creates the file it names; O_EXCL would not.
   PosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
   if (!file.valid()) return {FileError::create, errno};
   int error = 0;
   try {
-    error = WriteInto(file.get(), text, format);
+    error = WriteInto(file.get(), text, format, progress);
   } catch (const std::bad_alloc&) {
     return {FileError::outOfMemory, ENOMEM};
   }
   if (error == 0) error = file.Close();
+  if (error == ECANCELED) return {FileError::cancelled, error};
   return error == 0 ? FileResult{} : FileResult{FileError::write, error};
 }
 

@@ -32,9 +32,11 @@ FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const 
 // Creates the file a dangling symbolic link `path` points to and writes the
 // text into it; the link stays a link.
 FileResult SaveThroughDanglingLink(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                                   mode_t mode);
+                                   mode_t mode, const FileProgress& progress);
 
-// Writes the file form of the whole text to `fd` (save_file.cpp); 0 or an errno.
-int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format);
+// Writes the file form of the whole text to `fd`, a chunk at a time, telling
+// `progress` of each (save_file.cpp); 0, an errno, or ECANCELED when
+// `progress` stopped the write.
+int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress);
 
 }  // namespace vx

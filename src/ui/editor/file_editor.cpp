@@ -7,6 +7,7 @@
 #include "document/error_reason.h"
 #include "text/cp866.h"
 #include "ui/editor/editor_dialog.h"
+#include "ui/editor/file_progress_box.h"
 
 namespace vx::ui {
 
@@ -29,7 +30,12 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollB
 std::string TFileEditor::SystemPath() const { return Cp866ToUtf8(file_name_); }
 
 bool TFileEditor::LoadFile(MissingFile missing) {
-  const FileResult result = doc_.Load(SystemPath());
+  FileResult result;
+  {
+    TFileProgress progress(file_name_, TFileProgress::Work::read);
+    result = doc_.Load(SystemPath(), progress.Callback());
+  }
+  if (result.error == FileError::cancelled) return false;  // the user stopped it: nothing to report
   if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
     return true;  // an empty text that the first save creates
   if (!result.ok()) {
@@ -90,7 +96,11 @@ bool TFileEditor::SaveFile() {
 bool TFileEditor::WriteFile() {
   SaveOptions save;
   save.backup = (editorFlags & efBackupFiles) != 0;
-  const FileResult result = doc_.Save(SystemPath(), save);
+  FileResult result;
+  {
+    TFileProgress progress(file_name_, TFileProgress::Work::write);
+    result = doc_.Save(SystemPath(), save, progress.Callback());
+  }
   if (result.ok()) {
     disk_stamp_ = ReadFileStamp(SystemPath());
     offered_stamp_.reset();
