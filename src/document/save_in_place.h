@@ -26,8 +26,10 @@ bool MustWriteInPlace(const struct stat& old);
 // Writes the text into `target` (an existing regular file) after the
 // copy of its previous version is made; on a failed write the previous
 // version is written back, and when even that fails the copy stays under
-// the backup name.
-FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const FileFormat& format, bool backup);
+// the backup name. `progress` hears of the text written; stopping it puts
+// the previous version back too.
+FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const FileFormat& format, bool backup,
+                       const FileProgress& progress);
 
 // Creates the file a dangling symbolic link `path` points to and writes the
 // text into it; the link stays a link.
