@@ -53,7 +53,7 @@ TDeskTop* TProgram::SetDeskTop(std::unique_ptr<TDeskTop> desktop) {
   r.b.y -= 1;
   desktop->ChangeBounds(r);
   desktop_ = desktop.get();
-  InsertBefore(desktop.release(), Children().empty() ? nullptr : Children().front());
+  InsertBefore(std::move(desktop), Children().empty() ? nullptr : Children().front());
   return desktop_;
 }
 

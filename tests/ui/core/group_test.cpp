@@ -172,6 +172,39 @@ TEST_F(GroupTest, WhenTheCurrentViewGoesTheNextInTabOrderTakesOver) {
   EXPECT_NE(group.Current(), b);
 }
 
+// Insertion hands the view to the group and answers an observer pointer;
+// removal hands it back; a modal run of a view nobody owns only borrows it.
+TEST_F(GroupTest, OwnershipChangesHandsOnlyThroughInsertAndRemove) {
+  Probe* back = Add(TRect(0, 0, 1, 1), "back");
+  Probe* front = Add(TRect(0, 0, 1, 1), "front");
+  Probe* middle = group.InsertBefore(std::make_unique<Probe>(TRect(0, 0, 1, 1), "middle", &log), front);
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(middle->Owner(), &group);
+  EXPECT_EQ(group.Insert(std::unique_ptr<Probe>()), nullptr);
+
+  Probe lent(TRect(0, 0, 1, 1), "lent", &log);
+  EXPECT_EQ(group.ExecView(&lent), cmCancel);
+  EXPECT_EQ(lent.Owner(), nullptr) << "the caller has its view back";
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(group.ExecView(middle), cmCancel);
+  EXPECT_EQ(middle->Owner(), &group) << "an owned view stays where it is";
+
+  std::unique_ptr<TView> out = group.Remove(middle);
+  EXPECT_EQ(out.get(), middle);
+  EXPECT_EQ(group.Remove(middle), nullptr) << "no longer a child";
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, front}));
+}
+
+#ifndef NDEBUG
+// Two owners would delete the view twice; a debug build stops at the mistake.
+TEST(GroupDeathTest, InsertingAViewThatHasAnOwnerStops) {
+  TGroup first(TRect(0, 0, 10, 10));
+  TGroup second(TRect(0, 0, 10, 10));
+  TView* v = first.Insert(std::make_unique<TView>(TRect(0, 0, 1, 1)));
+  EXPECT_DEATH(second.Insert(std::unique_ptr<TView>(v)), "already has an owner");
+}
+#endif
+
 TEST_F(GroupTest, AClickSelectsAndIsConsumedUnlessTheViewWantsTheFirstClick) {
   Add(TRect(0, 0, 5, 1), "a");
   Probe* b = Add(TRect(0, 1, 5, 2), "b");
