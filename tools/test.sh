@@ -7,6 +7,9 @@ bash tools/deps.sh
 jobs=$(nproc)
 fuzz_seconds=${VX_FUZZ_SECONDS:-5}
 
+echo "== layers: includes follow the module dependencies =="
+python3 tools/check_layers.py
+
 echo "== developer build =="
 cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/dev -j "$jobs"
