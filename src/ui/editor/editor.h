@@ -85,7 +85,6 @@ class TEditor : public TView {
   // The first column and line shown.
   TPoint Delta() const { return delta_; }
   bool InsertMode() const { return !overwrite_; }
-  bool AutoIndent() const { return auto_indent_; }
 
   // --- editing ---
   // Replaces the selection by `bytes`; selects them when `select_text`.
