@@ -63,8 +63,7 @@ void TWorkspaceApp::ShowGreeting() {
   std::unique_ptr<ui::TView> dialog = ValidView(MakeGreetingDialog());
   if (dialog == nullptr) return;
   GreetingDialog = static_cast<ui::TDialog*>(dialog.get());
-  ui::TGroup* host = DeskTop() != nullptr ? static_cast<ui::TGroup*>(DeskTop()) : this;
-  host->ExecView(dialog.get());  // whatever closed it, the start goes on the same way
+  ModalHost()->ExecView(dialog.get());  // whatever closed it, the start goes on the same way
   GreetingDialog = nullptr;
 }
 

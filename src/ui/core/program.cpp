@@ -157,12 +157,13 @@ TView* TProgram::InsertWindowView(std::unique_ptr<TView> window) {
   return desktop_->Insert(std::move(window));
 }
 
+TGroup* TProgram::ModalHost() { return desktop_ != nullptr ? static_cast<TGroup*>(desktop_) : this; }
+
 std::uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
   dialog = ValidView(std::move(dialog));
   if (dialog == nullptr) return cmCancel;
   if (data != nullptr) dialog->SetData(data);
-  TGroup* host = desktop_ != nullptr ? static_cast<TGroup*>(desktop_) : this;
-  const std::uint16_t result = host->ExecView(dialog.get());
+  const std::uint16_t result = ModalHost()->ExecView(dialog.get());
   if (result != cmCancel && data != nullptr) dialog->GetData(data);
   return result;
 }
