@@ -7,7 +7,6 @@
 #include "app/greeting.h"
 #include "app/menu_clock.h"
 #include "app/menus.h"
-#include "app/standard_dialogs.h"
 #include "text/cp866.h"
 #include "ui/controls/controls_stream.h"
 #include "ui/controls/message_box.h"
@@ -73,7 +72,7 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
     switch (event.message.command) {
       case ui::cmNew: OpenEditWindow(std::string()); break;
       case ui::cmOpen: OpenFile(); break;
-      case ui::cmChangeDir: ExecuteChangeDirDialog(); break;
+      case ui::cmChangeDir: ChangeDir(); break;
       case cmRunShell: RunDosShell(*this); break;
       case cmShowClipboard: ShowClipboard(); break;
       case cmCalculatorDialog: RunCalculator(); break;
@@ -106,17 +105,6 @@ void TWorkspaceApp::UpdateWindowCommands() {
   } else {
     DisableCommands(WindowCommands());
   }
-}
-
-void TWorkspaceApp::OpenFile() {
-  OpenFileName = "*.*";
-  if (ExecuteOpenFileDialog(OpenFileName) != ui::cmCancel) OpenEditWindow(OpenFileName);
-}
-
-void TWorkspaceApp::ColorSettings() {
-  // The dialog edits the application palette in place; every view is drawn
-  // again in the new colours.
-  if (ExecuteColorDialog(AppPalette(), ColorDialogSelection) != ui::cmCancel) Invalidate();
 }
 
 void TWorkspaceApp::AskSaveSettings() {

@@ -81,6 +81,7 @@ class TWorkspaceApp : public ui::TApplication {
   void OpenCommandLineFiles(const std::vector<std::string>& files);
   void CreateClipboardWindow();
   void UpdateWindowCommands();
+  // The standard dialogs (workspace_dialogs.cpp).
   void OpenFile();
   void ChangeDir();
   void ShowClipboard();
