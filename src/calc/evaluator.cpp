@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/calc_messages.h"
-#include "calc/evaluation.h"
+#include "calc/evaluator_internal.h"
 #include "calc/normalise.h"
 #include "calc/operator_table.h"
 #include "calc/tokenizer.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/evaluation.h"
+#include "calc/evaluator_internal.h"
 #include "calc_test_support.h"
 #include "expression_generator.h"
 
