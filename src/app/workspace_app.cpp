@@ -20,6 +20,8 @@ namespace vx {
 
 std::string OpenFileName = "*.*";
 
+void ResetWorkspaceState() { OpenFileName = "*.*"; }
+
 TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start,
                              const std::vector<std::string>& files)
     : TApplication(std::move(backend)) {

@@ -93,6 +93,9 @@ class TWorkspaceApp : public ui::TApplication {
 // through it, set back to "*.*" before every use.
 extern std::string OpenFileName;
 
+// Puts the application's own process state back as a run starts.
+void ResetWorkspaceState();
+
 // Builds the calculator's tables, runs the environment on the terminal with
 // the files named on the command line (UTF-8, as the shell gives them) and
 // returns the exit code (0; 1 when there is no usable terminal).

@@ -15,6 +15,11 @@ namespace vx {
 
 std::uint16_t ErrorPos = 0;
 
+void ResetCalcState() {
+  ErrorPos = 0;
+  BuildOperatorTable();
+}
+
 namespace {
 
 bool Fail(WorkState& s, const ShortString& message, const Occurrence& occurrence) {

@@ -4,12 +4,19 @@
 
 #include "ui/core/desktop.h"
 #include "ui/core/menu_bar.h"
+#include "ui/core/mouse_input.h"
 #include "ui/core/status_line.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
 TProgram* Application = nullptr;
+
+void ResetCoreState() {
+  Application = nullptr;
+  DoubleDelay = 8;
+  MouseReverse = false;
+}
 
 TProgram::TProgram(std::unique_ptr<Backend> backend)
     : TGroup(TRect(0, 0, backend->Width(), backend->Height())), backend_(std::move(backend)) {

@@ -151,4 +151,8 @@ class TProgram : public TGroup {
 // The one running program (nullptr when none exists).
 extern TProgram* Application;
 
+// Puts the core's process state back as a run starts, for a moment when no
+// program exists: no Application, the default mouse settings.
+void ResetCoreState();
+
 }  // namespace vx::ui

@@ -177,4 +177,8 @@ class TEditor : public TView {
 // The editor that Cut and Copy fill and Paste reads; nullptr when none.
 extern TEditor* Clipboard;
 
+// Puts the editors' process state back as a run starts: no clipboard, the
+// default EditorDialog, empty find and replace texts, the default flags.
+void ResetEditorState();
+
 }  // namespace vx::ui

@@ -8,6 +8,7 @@
 #include "probe.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
+#include "support/process_state.h"
 
 namespace vx::ui::testing {
 namespace {
@@ -18,6 +19,8 @@ class GroupTest : public ::testing::Test {
  protected:
   // The group is its owner's selected view, as in a running program.
   GroupTest() : group(TRect(0, 0, 40, 10)) { group.SetState(sfSelected, true); }
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
 
   Probe* Add(const TRect& r, const char* name, std::uint16_t opts = ofSelectable, bool consume = false) {
     auto p = std::make_unique<Probe>(r, name, &log, consume);
