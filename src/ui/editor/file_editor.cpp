@@ -39,8 +39,8 @@ bool TFileEditor::LoadFile(MissingFile missing) {
   if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
     return true;  // an empty text that the first save creates
   if (!result.ok()) {
-    if (result.error == FileError::outOfMemory) EditorDialog(edOutOfMemory, nullptr);
-    else EditorDialog(edReadError, &file_name_);
+    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+    else ReportReadError(file_name_);
     return false;
   }
   disk_stamp_ = ReadFileStamp(SystemPath());
@@ -60,10 +60,11 @@ void TFileEditor::CheckDiskChange() {
   const std::optional<FileStamp> now = ReadFileStamp(SystemPath());
   if (now == offered_stamp_) return;  // asked about this change already
   offered_stamp_ = now;
-  if (EditorDialog(edReloadChanged, &file_name_) != cmYes) return;
+  if (AskReloadChanged(file_name_) != cmYes) return;
   const FileResult result = doc_.Load(SystemPath());
   if (!result.ok()) {
-    EditorDialog(result.error == FileError::outOfMemory ? edOutOfMemory : edReadError, &file_name_);
+    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+    else ReportReadError(file_name_);
     return;
   }
   disk_stamp_ = ReadFileStamp(SystemPath());
@@ -89,7 +90,7 @@ std::string NameWithReason(const std::string& name, int system_error) {
 }  // namespace
 
 bool TFileEditor::SaveFile() {
-  if (ChangedOnDisk() && EditorDialog(edChangedOnDisk, &file_name_) != cmYes) return false;
+  if (ChangedOnDisk() && AskOverwriteChange(file_name_) != cmYes) return false;
   return WriteFile();
 }
 
@@ -107,18 +108,18 @@ bool TFileEditor::WriteFile() {
     Changed();  // the indicator drops its mark
     return true;
   }
-  std::string shown = NameWithReason(file_name_, result.systemError);
+  const std::string shown = NameWithReason(file_name_, result.systemError);
   switch (result.error) {
-    case FileError::outOfMemory: EditorDialog(edOutOfMemory, nullptr); break;
-    case FileError::create: EditorDialog(edCreateError, &shown); break;
-    default: EditorDialog(edWriteError, &shown); break;
+    case FileError::outOfMemory: ReportOutOfMemory(); break;
+    case FileError::create: ReportCreateError(shown); break;
+    default: ReportWriteError(shown); break;
   }
   return false;
 }
 
 bool TFileEditor::SaveAs() {
   ShortString name(file_name_);
-  if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
+  if (AskSaveAs(name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
   const std::optional<FileStamp> previous_stamp = disk_stamp_;
   file_name_ = ExpandFileName(name.view());
@@ -127,7 +128,7 @@ bool TFileEditor::SaveAs() {
   bool written = false;
   if (file_name_ == previous) {
     written = SaveFile();
-  } else if (!ReadFileStamp(SystemPath()).has_value() || EditorDialog(edFileExists, &file_name_) == cmYes) {
+  } else if (!ReadFileStamp(SystemPath()).has_value() || AskReplaceFile(file_name_) == cmYes) {
     written = WriteFile();
   }
   if (!written) {
@@ -144,8 +145,7 @@ bool TFileEditor::Save() { return file_name_.empty() ? SaveAs() : SaveFile(); }
 bool TFileEditor::Valid(std::uint16_t command) {
   if (command == cmValid) return is_valid_;
   if (IsClipboard() || !Modified()) return true;
-  const int question = file_name_.empty() ? edSaveUntitled : edSaveModify;
-  switch (EditorDialog(question, &file_name_)) {
+  switch (file_name_.empty() ? AskSaveUntitled() : AskSaveModified(file_name_)) {
     case cmYes:
       return Save();
     case cmNo:
