@@ -112,8 +112,13 @@ TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
   tmux_->Type("\x1bф");
   ASSERT_TRUE(tmux_->WaitForText("Вызов DOS")) << tmux_->Dump();
   tmux_->Type("в");
-  ASSERT_TRUE(tmux_->WaitForText("Для возврата введите EXIT")) << tmux_->Dump();
-  EXPECT_TRUE(tmux_->WaitForText("Для возврата введите EXITe2e$")) << tmux_->Dump();
+  ASSERT_TRUE(tmux_->WaitForText("Для возврата введите exit")) << tmux_->Dump();
+  // The prompt starts on a line of its own.
+  EXPECT_TRUE(tmux_->WaitFor([](const Rows& rows) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+      if (Contains(rows[i], "Для возврата введите exit") && rows[i + 1].rfind("e2e$", 0) == 0) return true;
+    return false;
+  })) << tmux_->Dump();
   // Ctrl+C reaches the shell's programs, not the waiting environment.
   tmux_->Command("echo sleeping-$((1 + 1)); sleep 30");
   ASSERT_TRUE(tmux_->WaitForText("sleeping-2")) << tmux_->Dump();
