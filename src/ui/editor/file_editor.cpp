@@ -61,12 +61,12 @@ bool TFileEditor::SaveAs() {
   if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
   file_name_ = ExpandFileName(name.view());
-  if (!SaveFile()) {
-    file_name_ = previous;
-    return false;
-  }
-  DrawView();  // the window's title follows the name
-  return true;
+  const bool saved = SaveFile();
+  // The clipboard only writes its text out: it stays bound to no file, and
+  // each save of it asks for a name again.
+  if (!saved || IsClipboard()) file_name_ = previous;
+  if (saved) DrawView();  // the window's title follows the name
+  return saved;
 }
 
 bool TFileEditor::Save() { return file_name_.empty() ? SaveAs() : SaveFile(); }
@@ -89,7 +89,7 @@ bool TFileEditor::Valid(std::uint16_t command) {
 
 void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
-  if (event.what != evCommand || IsClipboard()) return;
+  if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmSave: Save(); ClearEvent(event); break;
     case cmSaveAs: SaveAs(); ClearEvent(event); break;
@@ -99,7 +99,7 @@ void TFileEditor::HandleEvent(TEvent& event) {
 
 void TFileEditor::UpdateCommands() {
   TEditor::UpdateCommands();
-  if (!IsClipboard()) EnableCommands(TCommandSet{cmSave, cmSaveAs});
+  EnableCommands(TCommandSet{cmSave, cmSaveAs});
 }
 
 void TFileEditor::DisableEditorCommands() {
