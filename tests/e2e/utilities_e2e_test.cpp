@@ -119,7 +119,7 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
       {31, 12, "Показать ▄"},
       {32, 14, "Выход   ▄"},
   });
-  EXPECT_TRUE(WaitForCursor(d.At(32, 2))) << "focus on the year\n" << tmux_->Dump();
+  EXPECT_TRUE(WaitForCursor(d.At(36, 2))) << "focus on the selected year\n" << tmux_->Dump();
 
   tmux_->Type("2024");  // replaces the selected year
   tmux_->Type("\x1b" "v");  // Alt+М: the month buttons
