@@ -60,6 +60,27 @@ void BM_Open20MiB(benchmark::State& state) {
 BENCHMARK(BM_Open20MiB)->ArgNames({"crlf", "utf8"})->Args({0, 0})->Args({1, 0})->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The same open as the edit window does it: with a progress callback, so the
+// file is read, converted and indexed in chunks with a report after each.
+void BM_Open20MiBReporting(benchmark::State& state) {
+  std::string bytes = Cp866ToUtf8(MakeText(k20MiB, "\r\n"));
+  const std::string path = WriteTemp("vx_bench_open_reporting.txt", bytes);
+  std::size_t reports = 0;
+  const FileProgress progress = [&reports](std::uint64_t, std::uint64_t) {
+    ++reports;
+    return true;
+  };
+  for (auto _ : state) {
+    Document doc;
+    benchmark::DoNotOptimize(doc.Load(path, progress).ok());
+    benchmark::DoNotOptimize(doc.text().lineCount());
+  }
+  state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_Open20MiBReporting)->Unit(benchmark::kMillisecond);
+
 void BM_JumpToEnd(benchmark::State& state) {
   Document doc(MakeText(k20MiB));
   for (auto _ : state) {

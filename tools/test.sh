@@ -34,4 +34,8 @@ for target in build/fuzz/fuzz/*_fuzz; do
   "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/artifacts/ \
     -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
 done
+echo "== Debian package =="
+package=$(bash tools/package.sh build/package)
+bash tools/check-package.sh "$package"
+
 echo "== all tests passed =="

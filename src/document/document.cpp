@@ -111,16 +111,17 @@ void Document::SetUndoEnabled(bool enabled) {
   undoEnabled_ = enabled;
 }
 
-FileResult Document::Load(const std::string& path) {
-  FileResult result = LoadTextFile(path, text_, format_);
+FileResult Document::Load(const std::string& path, const FileProgress& progress) {
+  FileResult result = LoadTextFile(path, text_, format_, progress);
   if (!result.ok()) return result;
   selection_ = {};
   history_.Clear(true);
   return result;
 }
 
-FileResult Document::Save(const std::string& path, const SaveOptions& options) {
-  FileResult result = SaveTextFile(path, text_, format_, options);
+FileResult Document::Save(const std::string& path, const SaveOptions& options,
+                          const FileProgress& progress) {
+  FileResult result = SaveTextFile(path, text_, format_, options, progress);
   if (result.ok()) history_.MarkClean();
   return result;
 }

@@ -78,8 +78,8 @@ public:
   // Files. Load replaces the text, forgets the history and keeps the file's
   // format; on failure the document is unchanged. Save writes the text in
   // that format (see SaveTextFile) and marks it clean.
-  FileResult Load(const std::string& path);
-  FileResult Save(const std::string& path, const SaveOptions& options = {});
+  FileResult Load(const std::string& path, const FileProgress& progress = {});
+  FileResult Save(const std::string& path, const SaveOptions& options = {}, const FileProgress& progress = {});
   const FileFormat& format() const { return format_; }
   void SetFormat(const FileFormat& format) { format_ = format; }
 

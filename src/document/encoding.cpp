@@ -139,12 +139,22 @@ bool HasNonAscii(std::string_view bytes) {
 }
 
 bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size) {
+  return ConvertUtf8ToCp866InPlace(data, size, PassProgress{}) == Utf8Conversion::converted;
+}
+
+Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const PassProgress& progress) {
   auto* d = reinterpret_cast<unsigned char*>(data);
   // Nothing moves before the first non-ASCII byte.
   std::size_t read = SkipAscii(d, size, 0);
   std::size_t write = read;
+  std::size_t nextReport = progress ? read + kProgressChunk : SIZE_MAX;
   while (read < size) {
-    ConvertCyrillicBlocks(d, size, read, write);
+    if (read >= nextReport) {
+      if (!progress(read)) return Utf8Conversion::stopped;
+      nextReport = read + kProgressChunk;
+    }
+    // The block path stops at the next report too.
+    ConvertCyrillicBlocks(d, std::min(size, nextReport), read, write);
     // One block's worth, or the end, a character at a time.
     for (const std::size_t stop = std::min(size, read + 16); read < stop;) {
       if (d[read] < 0x80) {
@@ -154,14 +164,14 @@ bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size) {
       auto [code, length] = UpperAt(d, size, read);
       if (code == 0) {
         RestoreUtf8(d, write, read);
-        return false;
+        return Utf8Conversion::notUtf8;
       }
       d[write++] = code;
       read += length;
     }
   }
   size = write;
-  return true;
+  return Utf8Conversion::converted;
 }
 
 void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/file_progress.h"
+
 namespace vx {
 
 enum class TextEncoding { cp866, utf8 };
@@ -23,6 +25,11 @@ bool HasNonAscii(std::string_view bytes);
 // back exactly, sets `size` to the new size and returns true. Otherwise
 // returns false with the bytes and `size` as they were.
 bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size);
+
+// The same, reporting the bytes read so far every kProgressChunk bytes. When
+// `progress` stops it the bytes are left half converted (the caller drops them).
+enum class Utf8Conversion { converted, notUtf8, stopped };
+Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const PassProgress& progress);
 
 // Appends the UTF-8 form of code page 866 bytes to `out`.
 void AppendCp866AsUtf8(std::string& out, std::string_view cp866);

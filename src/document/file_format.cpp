@@ -18,24 +18,38 @@ void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding
 
 FileFormat DecodeFileBytes(char* data, std::size_t& size) {
   FileFormat format;
+  DecodeFileBytes(data, size, format, PassProgress{});
+  return format;
+}
+
+bool DecodeFileBytes(char* data, std::size_t& size, FileFormat& format, const PassProgress& progress) {
+  format = FileFormat{};
   format.encoding = TextEncoding::cp866;
   const std::string_view bytes(data, size);
   if (bytes.starts_with(kByteOrderMark)) {
     std::size_t rest = size - kByteOrderMark.size();
-    if (ConvertUtf8ToCp866InPlace(data + kByteOrderMark.size(), rest)) {
+    const std::size_t skipped = kByteOrderMark.size();
+    const auto conversion = ConvertUtf8ToCp866InPlace(
+        data + skipped, rest, progress ? [&](std::size_t done) { return progress(skipped + done); } : PassProgress{});
+    if (conversion == Utf8Conversion::stopped) return false;
+    if (conversion == Utf8Conversion::converted) {
       std::memmove(data, data + kByteOrderMark.size(), rest);
       size = rest;
       format.encoding = TextEncoding::utf8;
       format.byteOrderMark = true;
     }
-  } else if (!HasNonAscii(bytes) || ConvertUtf8ToCp866InPlace(data, size)) {
+  } else if (!HasNonAscii(bytes)) {
     // ASCII alone reads the same either way; Russian typed into it is
     // saved as UTF-8.
     format.encoding = TextEncoding::utf8;
+  } else {
+    const auto conversion = ConvertUtf8ToCp866InPlace(data, size, progress);
+    if (conversion == Utf8Conversion::stopped) return false;
+    if (conversion == Utf8Conversion::converted) format.encoding = TextEncoding::utf8;
   }
   format.lineEnds = DetectLineEnds(std::string_view(data, size));
   if (format.lineEnds == LineEnds::crlf) size = CrLfToLfInPlace(data, size);
-  return format;
+  return true;
 }
 
 void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format) {

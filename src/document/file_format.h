@@ -23,6 +23,10 @@ struct FileFormat {
 // Detects the format of file bytes and turns them into text in place
 // (code page 866, LF line ends); `size` becomes the text's size.
 FileFormat DecodeFileBytes(char* data, std::size_t& size);
+// The same, reporting the bytes checked and converted so far (see
+// ConvertUtf8ToCp866InPlace); false when `progress` stopped it, and the bytes
+// are then to be dropped.
+bool DecodeFileBytes(char* data, std::size_t& size, FileFormat& format, const PassProgress& progress);
 
 // Appends the file form of a piece of text to `out`.
 void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format);

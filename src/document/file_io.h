@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "document/file_format.h"
+#include "document/file_progress.h"
 #include "document/text_buffer.h"
 
 namespace vx {
@@ -22,6 +23,7 @@ enum class FileError {
   read,         // "Ошибка чтения файла %s." (missing, unreadable, not a regular file)
   write,        // "Ошибка записи файла %s." (disk full, I/O error)
   create,       // "Ошибка создания файла %s." (no permission, no such directory)
+  cancelled,    // the progress callback stopped it; nothing was changed
 };
 
 struct FileResult {
@@ -31,17 +33,20 @@ struct FileResult {
 };
 
 // Reads `path` and decodes it (see DecodeFileBytes). On failure `text` and
-// `format` are left as they were.
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format);
+// `format` are left as they were. `progress` hears of the reading, the
+// decoding and the line index as three passes over the file's size.
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format,
+                        const FileProgress& progress = {});
 
 struct SaveOptions {
   bool backup = true;  // keep the previous version as BackupName(path)
 };
 
 // Writes `text` in `format` to `path` as described above. A symbolic link is
-// followed: the file it points to is replaced and the link stays.
+// followed: the file it points to is replaced and the link stays. `progress`
+// hears of the text written (done of text.size()); stopping it keeps the old file.
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                        const SaveOptions& options = {});
+                        const SaveOptions& options = {}, const FileProgress& progress = {});
 
 // The backup name of `path`: the extension of its last component (from its
 // last dot, unless that dot starts the name) replaced by ".BAK", or ".BAK"

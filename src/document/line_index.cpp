@@ -48,6 +48,27 @@ void LineIndex::Rebuild(std::string_view first, std::string_view second) {
   textSize_ = first.size() + second.size();
 }
 
+bool LineIndex::Rebuild(std::string_view first, std::string_view second, const PassProgress& progress) {
+  if (!progress) {
+    Rebuild(first, second);
+    return true;
+  }
+  starts_.clear();
+  auto add = [this](std::size_t offset) { starts_.push_back(offset); };
+  const std::string_view pieces[] = {first, second};
+  std::size_t base = 0;
+  for (const std::string_view piece : pieces) {
+    for (std::size_t from = 0; from < piece.size(); from += kProgressChunk) {
+      ForEachLineStart(piece.substr(from, kProgressChunk), base + from, add);
+      if (!progress(base + std::min(piece.size(), from + kProgressChunk))) return false;
+    }
+    base += piece.size();
+  }
+  gapStart_ = gapEnd_ = starts_.size();
+  textSize_ = base;
+  return true;
+}
+
 std::size_t LineIndex::Entry(std::size_t i) const {
   return i < gapStart_ ? starts_[i] : textSize_ - starts_[i + (gapEnd_ - gapStart_)];
 }

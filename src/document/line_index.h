@@ -11,12 +11,17 @@
 #include <string_view>
 #include <vector>
 
+#include "document/file_progress.h"
+
 namespace vx {
 
 class LineIndex {
 public:
   // Rebuilds the table for a whole text given as pieces in order.
   void Rebuild(std::string_view first, std::string_view second = {});
+  // The same a chunk at a time, reporting each; false when `progress` stopped
+  // it, and the table is then incomplete.
+  bool Rebuild(std::string_view first, std::string_view second, const PassProgress& progress);
 
   std::size_t lineCount() const { return 1 + starts_.size() - (gapEnd_ - gapStart_); }
   // Offset of the first byte of `line` (0-based, < lineCount()).

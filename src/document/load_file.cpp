@@ -31,23 +31,40 @@ struct ReadBuffer {
   }
 };
 
-// Reads to the end, growing the buffer if the file is longer than it said.
-int ReadAll(int fd, ReadBuffer& buffer) {
+// Reads to the end, growing the buffer if the file is longer than it said;
+// with `progress`, a chunk at a time. Returns 0, an errno, or ECANCELED when
+// `progress` stopped it.
+int ReadAll(int fd, ReadBuffer& buffer, const PassProgress& progress) {
   for (;;) {
     if (buffer.size == buffer.capacity) buffer.Reserve(buffer.capacity * 2 + 4096);
-    const ssize_t n = ::read(fd, buffer.data.get() + buffer.size, buffer.capacity - buffer.size);
+    std::size_t room = buffer.capacity - buffer.size;
+    if (progress) room = std::min(room, kProgressChunk);
+    const ssize_t n = ::read(fd, buffer.data.get() + buffer.size, room);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
     }
     if (n == 0) return 0;
     buffer.size += static_cast<std::size_t>(n);
+    if (progress && !progress(buffer.size)) return ECANCELED;
   }
+}
+
+// The three passes of a load (reading, decoding, the line index) on one
+// scale of three times the file's size; a pass over `length` bytes (the
+// text shrinks as it is decoded) fills its third in proportion.
+PassProgress Pass(const FileProgress& progress, int pass, std::uint64_t size, std::uint64_t length) {
+  if (!progress) return {};
+  return [&progress, pass, size, length](std::size_t done) {
+    const std::uint64_t part = length == 0 ? size : std::min<std::uint64_t>(done, length) * size / length;
+    return progress(pass * size + part, 3 * size);
+  };
 }
 
 }  // namespace
 
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format) {
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format,
+                        const FileProgress& progress) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
   // files are read, and for them the flag changes nothing.
   PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -60,11 +77,17 @@ FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& f
     ReadBuffer buffer;
     const auto size = static_cast<std::size_t>(info.st_size);
     buffer.Reserve(size + EditSlack(size));
-    if (const int error = ReadAll(file.get(), buffer); error != 0) return {FileError::read, error};
+    if (const int error = ReadAll(file.get(), buffer, Pass(progress, 0, size, size)); error != 0)
+      return {error == ECANCELED ? FileError::cancelled : FileError::read, error};
     std::size_t textSize = buffer.size;
-    const FileFormat detected = DecodeFileBytes(buffer.data.get(), textSize);
+    FileFormat detected;
+    // A file that grew while it was read is measured by what was read.
+    const std::uint64_t read = buffer.size;
+    if (!DecodeFileBytes(buffer.data.get(), textSize, detected, Pass(progress, 1, read, read)))
+      return {FileError::cancelled, ECANCELED};
     TextBuffer loaded;
-    loaded.Adopt(std::move(buffer.data), textSize, buffer.capacity);
+    if (!loaded.Adopt(std::move(buffer.data), textSize, buffer.capacity, Pass(progress, 2, read, textSize)))
+      return {FileError::cancelled, ECANCELED};
     text = std::move(loaded);
     format = detected;
   } catch (const std::bad_alloc&) {

@@ -36,8 +36,9 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Writes the file form of the whole text, a chunk at a time.
-int WriteText(int fd, const TextBuffer& text, const FileFormat& format) {
+// Writes the file form of the whole text, a chunk at a time, telling
+// `progress` of each; ECANCELED when it stops the write.
+int WriteText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
   std::string out(FilePrefix(format));
   out.reserve(kChunk * 3 + 16);
   for (std::size_t from = 0; from < text.size(); from += kChunk) {
@@ -47,6 +48,7 @@ int WriteText(int fd, const TextBuffer& text, const FileFormat& format) {
     EncodeFileBytes(out, second, format);
     if (const int error = WriteAll(fd, out.data(), out.size()); error != 0) return error;
     out.clear();
+    if (progress && !progress(to, text.size())) return ECANCELED;
   }
   return WriteAll(fd, out.data(), out.size());
 }
@@ -72,8 +74,8 @@ void MakeBackup(const std::string& target, bool& moved) {
 
 // Writes, flushes and closes the temporary file; returns 0 or an errno.
 int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
-                  const struct stat* old) {
-  if (const int error = WriteText(file.get(), text, format); error != 0) return error;
+                  const FileProgress& progress, const struct stat* old) {
+  if (const int error = WriteText(file.get(), text, format, progress); error != 0) return error;
   if (old != nullptr) {
     // Keep the owner where permitted (root saving someone's file); the mode always.
     if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
@@ -97,7 +99,7 @@ std::string BackupName(std::string_view path) {
 }
 
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
-                        const SaveOptions& options) {
+                        const SaveOptions& options, const FileProgress& progress) {
   const std::string target = ResolveTarget(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
@@ -113,14 +115,14 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
 
   int error = 0;
   try {
-    error = FillTemporary(file, text, format, exists ? &old : nullptr);
+    error = FillTemporary(file, text, format, progress, exists ? &old : nullptr);
   } catch (const std::bad_alloc&) {
     ::unlink(temporary.c_str());
     return {FileError::outOfMemory, ENOMEM};
   }
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return {FileError::write, error};
+    return {error == ECANCELED ? FileError::cancelled : FileError::write, error};
   }
 
   bool moved = false;

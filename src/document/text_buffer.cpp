@@ -11,10 +11,11 @@ void TextBuffer::Assign(std::string_view text) {
   Adopt(std::move(data), text.size(), text.size() + 1);
 }
 
-void TextBuffer::Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity) {
+bool TextBuffer::Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity,
+                       const PassProgress& progress) {
   bytes_.Adopt(std::move(data), size, capacity);
   auto [first, second] = bytes_.Pieces(0, size);
-  lines_.Rebuild(first, second);
+  return lines_.Rebuild(first, second, progress);
 }
 
 std::size_t TextBuffer::LineEnd(std::size_t line) const {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/file_progress.h"
 #include "document/gap_buffer.h"
 #include "document/line_index.h"
 
@@ -22,7 +23,10 @@ public:
 
   void Assign(std::string_view text);
   // Takes over a text read straight into `data` (see GapBuffer::Adopt).
-  void Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity);
+  // With `progress` the line index is built a chunk at a time; false when
+  // it stopped that, and the buffer must then be dropped.
+  bool Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity,
+             const PassProgress& progress = {});
 
   std::size_t size() const { return bytes_.size(); }
   bool empty() const { return size() == 0; }

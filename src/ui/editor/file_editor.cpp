@@ -6,6 +6,7 @@
 
 #include "text/cp866.h"
 #include "ui/editor/editor_dialog.h"
+#include "ui/editor/file_progress_box.h"
 
 namespace vx::ui {
 
@@ -28,7 +29,12 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollB
 std::string TFileEditor::SystemPath() const { return Cp866ToUtf8(file_name_); }
 
 bool TFileEditor::LoadFile(MissingFile missing) {
-  const FileResult result = doc_.Load(SystemPath());
+  FileResult result;
+  {
+    TFileProgress progress(file_name_, TFileProgress::Work::read);
+    result = doc_.Load(SystemPath(), progress.Callback());
+  }
+  if (result.error == FileError::cancelled) return false;  // the user stopped it: nothing to report
   if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
     return true;  // an empty text that the first save creates
   if (!result.ok()) {
@@ -43,7 +49,11 @@ bool TFileEditor::LoadFile(MissingFile missing) {
 bool TFileEditor::SaveFile() {
   SaveOptions save;
   save.backup = (editorFlags & efBackupFiles) != 0;
-  const FileResult result = doc_.Save(SystemPath(), save);
+  FileResult result;
+  {
+    TFileProgress progress(file_name_, TFileProgress::Work::write);
+    result = doc_.Save(SystemPath(), save, progress.Callback());
+  }
   if (result.ok()) {
     Changed();  // the indicator drops its mark
     return true;
