@@ -9,7 +9,7 @@
 #include "dictionary/index_search.h"
 #include "dictionary/word_forms.h"
 #include "text/cp866.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "document/motion.h"
-#include "ui/editor/editor.h"
 #include "ui/core/program.h"
+#include "ui/editor/editor.h"
 #include "ui/editor/editor_dialog.h"
 
 namespace vx::ui {
@@ -41,7 +41,7 @@ bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes
     return false;
   }
   if (!doc_.Replace(from, to, bytes, kind)) {
-    EditorDialog(edOutOfMemory, nullptr);
+    ReportOutOfMemory();
     return false;
   }
   // A block's start marked with Ctrl+K B stays on its character when text
