@@ -2,9 +2,13 @@
 
 #include "app/workspace_app.h"
 
+#include <algorithm>
+
 #include "app/app_commands.h"
 #include "app/dos_shell.h"
 #include "app/greeting.h"
+#include "app/help_text.h"
+#include "app/help_window.h"
 #include "app/menu_clock.h"
 #include "app/menus.h"
 #include "text/cp866.h"
@@ -84,11 +88,32 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
       case cmColorSettings: ColorSettings(); break;
       case cmMouseSettings: RunMouseSettings(); break;
       case cmSaveSettings: AskSaveSettings(); break;
+      case ui::cmHelp: ShowHelp(GetHelpCtx()); break;
       default: break;
     }
   }
   // Nothing that reached the application travels further.
   ClearEvent(event);
+}
+
+void TWorkspaceApp::GetEvent(ui::TEvent& event) {
+  TApplication::GetEvent(event);
+  if (event.what != ui::evCommand || event.message.command != ui::cmHelp) return;
+  ClearEvent(event);
+  const ui::TView* top = ModalTop();
+  ShowHelp(top != nullptr ? top->GetHelpCtx() : std::uint16_t{ui::hcNoContext});
+}
+
+void TWorkspaceApp::ShowHelp(std::uint16_t context) {
+  if (help_shown_ || DeskTop() == nullptr) return;
+  help_shown_ = true;
+  const ui::TRect desk = DeskTop()->GetExtent();
+  const int width = std::min(desk.b.x, kHelpLineWidth + 4);
+  const int height = std::min(desk.b.y, 20);
+  const int left = (desk.b.x - width) / 2;
+  const int top = (desk.b.y - height) / 2;
+  ExecuteDialog(std::make_unique<THelpWindow>(ui::TRect(left, top, left + width, top + height), context), nullptr);
+  help_shown_ = false;
 }
 
 void TWorkspaceApp::Idle() {

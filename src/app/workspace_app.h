@@ -40,6 +40,10 @@ class TWorkspaceApp : public ui::TApplication {
   ~TWorkspaceApp() override;
 
   void HandleEvent(ui::TEvent& event) override;
+  // The framework's input; cmHelp (F1) is taken here in every modal loop
+  // (and by HandleEvent at the top level) and opens the help at the part of
+  // the help context of the modal view.
+  void GetEvent(ui::TEvent& event) override;
   // The framework's idle work, the clock, then the window set: enabled while
   // a visible tileable window is on the desktop, disabled otherwise.
   void Idle() override;
@@ -75,6 +79,9 @@ class TWorkspaceApp : public ui::TApplication {
 
   // Runs the greeting dialog modally on the desktop and destroys it.
   void ShowGreeting();
+  // Runs the help window modally, at the part of `context`; F1 inside it
+  // does nothing more.
+  void ShowHelp(std::uint16_t context);
 
   TMenuClock* MenuClock = nullptr;
   // The hidden window of the clipboard editor; nullptr when there is none.
@@ -99,6 +106,8 @@ class TWorkspaceApp : public ui::TApplication {
   void ShowClipboard();
   void ColorSettings();
   void AskSaveSettings();
+
+  bool help_shown_ = false;
 };
 
 // The data of the open-file dialog: the full path of the last file opened

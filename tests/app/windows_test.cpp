@@ -99,6 +99,34 @@ TEST_F(WindowsTest, ClipboardComesToTheFrontAndClosingOnlyHidesIt) {
   EXPECT_EQ(VisibleEditWindows(), 1);
 }
 
+// F2 and "Сохранить как..." with the clipboard in front write its text to a
+// file the user names; the clipboard stays the clipboard, bound to no file.
+TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
+  app->PutEvent(TEvent::Command(cmShowClipboard));
+  Run();
+  Clipboard->InsertText(C("вырезанный текст\n"), false);
+  for (const bool save_as : {false, true}) {
+    SCOPED_TRACE(save_as ? "Сохранить как..." : "F2");
+    EXPECT_TRUE(TView::CommandEnabled(cmSave));
+    EXPECT_TRUE(TView::CommandEnabled(cmSaveAs));
+    const std::string file = save_as ? "as.txt" : "f2.txt";
+    bool asked = false;
+    const test::Steps steps = {[&] {
+      for (const std::string& row : Rows(0, 0, 80, 25))
+        asked = asked || row.find("Сохранить файл как") != std::string::npos;
+      Type(file);
+      Key(kbEnter);
+    }};
+    if (save_as) CommandThen(cmSaveAs, steps);
+    else KeyThen(kbF2, steps);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(test::ReadFile(dir / file), "вырезанный текст\n");
+    EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
+    EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+    EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
+  }
+}
+
 TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
   app->PutEvent(TEvent::Command(cmShowClipboard));
   Run();

@@ -131,13 +131,14 @@ bool TFileEditor::SaveAs() {
   } else if (!ReadFileStamp(SystemPath()).has_value() || AskReplaceFile(file_name_) == cmYes) {
     written = WriteFile();
   }
-  if (!written) {
+  // The clipboard only writes its text out: it stays bound to no file, and
+  // each save of it asks for a name again.
+  if (!written || IsClipboard()) {
     file_name_ = previous;
     disk_stamp_ = previous_stamp;
-    return false;
   }
-  DrawView();  // the window's title follows the name
-  return true;
+  if (written) DrawView();  // the window's title follows the name
+  return written;
 }
 
 bool TFileEditor::Save() { return file_name_.empty() ? SaveAs() : SaveFile(); }
@@ -159,7 +160,7 @@ bool TFileEditor::Valid(std::uint16_t command) {
 
 void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
-  if (event.what != evCommand || IsClipboard()) return;
+  if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmSave: Save(); ClearEvent(event); break;
     case cmSaveAs: SaveAs(); ClearEvent(event); break;
@@ -169,7 +170,7 @@ void TFileEditor::HandleEvent(TEvent& event) {
 
 void TFileEditor::UpdateCommands() {
   TEditor::UpdateCommands();
-  if (!IsClipboard()) EnableCommands(TCommandSet{cmSave, cmSaveAs});
+  EnableCommands(TCommandSet{cmSave, cmSaveAs});
 }
 
 void TFileEditor::DisableEditorCommands() {

@@ -5,7 +5,9 @@
 // renames it over the old one, keeping the previous version as ".BAK" (with
 // efBackupFiles), so a failed save never harms the file already there.
 // Before the window closes or the program ends it asks whether to save a
-// modified text. The clipboard editor is never saved and never asks.
+// modified text. The clipboard editor never asks; saving it (cmSave or
+// cmSaveAs) writes its text into a file named each time, and it stays the
+// clipboard, bound to no file.
 //
 // Someone else's change is never overwritten silently: the file's stamp
 // (identity, modification time, size) is kept from each load and save. A

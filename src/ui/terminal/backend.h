@@ -53,6 +53,8 @@ class Backend {
   virtual std::int64_t NowMs() const = 0;
   // Wall-clock time of day for the menu clock.
   virtual void LocalTime(int& hour, int& minute, int& second) const = 0;
+  // Today's date (month 1..12, day 1..31), for the calendar.
+  virtual void LocalDate(int& year, int& month, int& day) const = 0;
   // Leaves and re-enters full-screen mode around running a shell.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

@@ -210,6 +210,15 @@ void NcursesBackend::LocalTime(int& hour, int& minute, int& second) const {
   second = local.tm_sec;
 }
 
+void NcursesBackend::LocalDate(int& year, int& month, int& day) const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  year = local.tm_year + 1900;
+  month = local.tm_mon + 1;
+  day = local.tm_mday;
+}
+
 void NcursesBackend::Suspend() {
   if (suspended_) return;
   def_prog_mode();

@@ -55,6 +55,7 @@ class NcursesBackend final : public Backend {
   std::optional<TerminalEvent> ReadEvent(int timeout_ms) override;
   std::int64_t NowMs() const override;
   void LocalTime(int& hour, int& minute, int& second) const override;
+  void LocalDate(int& year, int& month, int& day) const override;
   // Suspend also makes the program ignore SIGINT and SIGQUIT until Resume, so
   // Ctrl+C in the shell stops only the shell's own programs.
   void Suspend() override;
