@@ -65,8 +65,8 @@ struct Fixture {
 };
 
 const Fixture& Words() {
-  static const Fixture fixture;
-  return fixture;
+  static const Fixture kFixture;
+  return kFixture;
 }
 
 void LookupWords(benchmark::State& state, const std::string& suffix) {

@@ -17,20 +17,20 @@ namespace vx {
 namespace {
 
 // Lines of about 60 bytes of Russian and Latin words, `bytes` in total.
-std::string MakeText(std::size_t bytes, const char* lineEnd = "\n") {
+std::string MakeText(std::size_t bytes, const char* line_end = "\n") {
   const std::string words[] = {Utf8ToCp866("студент").text, "editor", Utf8ToCp866("текст").text,
                                "line", Utf8ToCp866("Поиск").text, "cat", "x1", "word_2"};
   std::string text;
   text.reserve(bytes + 100);
   std::size_t n = 0;
   while (text.size() < bytes) {
-    std::size_t lineStart = text.size();
-    while (text.size() - lineStart < 60) {
+    std::size_t line_start = text.size();
+    while (text.size() - line_start < 60) {
       text += words[(n * 7 + n / 3) % std::size(words)];
       text += ' ';
       ++n;
     }
-    text += lineEnd;
+    text += line_end;
   }
   return text;
 }
@@ -51,8 +51,8 @@ void BM_Open20MiB(benchmark::State& state) {
   const std::string path = WriteTemp("vx_bench_open.txt", bytes);
   for (auto _ : state) {
     Document doc;
-    benchmark::DoNotOptimize(doc.Load(path).ok());
-    benchmark::DoNotOptimize(doc.text().lineCount());
+    benchmark::DoNotOptimize(doc.Load(path).Ok());
+    benchmark::DoNotOptimize(doc.Buffer().LineCount());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   std::remove(path.c_str());
@@ -72,8 +72,8 @@ void BM_Open20MiBReporting(benchmark::State& state) {
   };
   for (auto _ : state) {
     Document doc;
-    benchmark::DoNotOptimize(doc.Load(path, progress).ok());
-    benchmark::DoNotOptimize(doc.text().lineCount());
+    benchmark::DoNotOptimize(doc.Load(path, progress).Ok());
+    benchmark::DoNotOptimize(doc.Buffer().LineCount());
   }
   state.counters["reports"] = static_cast<double>(reports) / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -84,9 +84,9 @@ BENCHMARK(BM_Open20MiBReporting)->Unit(benchmark::kMillisecond);
 void BM_JumpToEnd(benchmark::State& state) {
   Document doc(MakeText(k20MiB));
   for (auto _ : state) {
-    const std::size_t last = doc.text().lineCount() - 1;
-    const std::size_t pos = MoveLines(doc.text(), 0, static_cast<long>(last), 40);
-    benchmark::DoNotOptimize(doc.text().LineOf(pos));
+    const std::size_t last = doc.Buffer().LineCount() - 1;
+    const std::size_t pos = MoveLines(doc.Buffer(), 0, static_cast<long>(last), 40);
+    benchmark::DoNotOptimize(doc.Buffer().LineOf(pos));
   }
 }
 BENCHMARK(BM_JumpToEnd);
@@ -101,8 +101,8 @@ void BM_TypeInMiddle(benchmark::State& state) {
   for (auto _ : state) {
     if (jumping) pos = (++key % 2) ? doc.size() / 4 : doc.size() * 3 / 4;
     doc.SetCursor(pos);
-    doc.ReplaceSelection("a", EditKind::typing);
-    pos = doc.selection().cursor;
+    doc.ReplaceSelection("a", EditKind::kTyping);
+    pos = doc.CurrentSelection().cursor;
   }
 }
 BENCHMARK(BM_TypeInMiddle)->ArgName("jumping")->Arg(0)->Arg(1);
@@ -112,7 +112,7 @@ void BM_Search100MB(benchmark::State& state) {
   Document doc(MakeText(100'000'000));
   doc.Insert(doc.size() / 2, "x");  // put the gap in the middle
   const std::string needle = Utf8ToCp866("Нет такого").text;
-  for (auto _ : state) benchmark::DoNotOptimize(FindNext(doc.text(), needle, 0, options));
+  for (auto _ : state) benchmark::DoNotOptimize(FindNext(doc.Buffer(), needle, 0, options));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
 BENCHMARK(BM_Search100MB)->ArgName("caseSensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -117,7 +117,7 @@ BENCHMARK(BM_BytesPerTypedKey)->Iterations(200);
 
 // A 20 MiB text file of 64-byte lines, made once.
 const std::string& BigFile() {
-  static const std::string path = [] {
+  static const std::string kPath = [] {
     const std::string p = (std::filesystem::temp_directory_path() /
                            ("vx_editor_bench_" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream out(p, std::ios::binary);
@@ -128,10 +128,10 @@ const std::string& BigFile() {
       line[10] = ' ';
       out << line;
     }
-    std::atexit([] { std::filesystem::remove(path); });
+    std::atexit([] { std::filesystem::remove(kPath); });
     return p;
   }();
-  return path;
+  return kPath;
 }
 
 void BM_Open20MiBAndJumpToEnd(benchmark::State& state) {

@@ -62,7 +62,7 @@ ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::Mis
 
 void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files) {
   // Each new window goes in front, so the last one opened is the first named.
-  for (auto it = files.rbegin(); it != files.rend(); ++it) OpenEditWindow(*it, ui::MissingFile::startNew);
+  for (auto it = files.rbegin(); it != files.rend(); ++it) OpenEditWindow(*it, ui::MissingFile::kStartNew);
 }
 
 void TWorkspaceApp::CreateClipboardWindow() {

@@ -23,13 +23,13 @@ std::vector<std::string> TWorkspaceApp::WriteEmergencyCopies() {
     if (editor.IsClipboard() || !editor.Modified()) return;
     const std::string file = Cp866ToUtf8(editor.FileName());
     const std::string shown = file.empty() ? std::string("новый файл") : file;
-    const EmergencyCopyResult copy = SaveEmergencyCopy(file, editor.Doc().text(), editor.Doc().format(), home);
+    const EmergencyCopyResult copy = SaveEmergencyCopy(file, editor.Doc().Buffer(), editor.Doc().Format(), home);
     if (!copy.path.empty()) {
       notes.push_back("varnelix: несохранённый текст (" + shown + ") записан в " + copy.path);
     } else {
-      const char* reason = FileErrorReason(copy.systemError);
+      const char* reason = FileErrorReason(copy.system_error);
       notes.push_back("varnelix: несохранённый текст (" + shown + ") записать не удалось: " +
-                      (reason != nullptr ? reason : std::strerror(copy.systemError)));
+                      (reason != nullptr ? reason : std::strerror(copy.system_error)));
     }
   });
   return notes;

@@ -27,7 +27,7 @@ std::vector<std::string> CommandLineFiles(const std::vector<std::string>& file_a
   std::vector<std::string> files;
   for (const std::string& arg : file_args) {
     Cp866Decoded name = Utf8ToCp866(arg);
-    if (name.badPosition == 0 && !name.text.empty()) {
+    if (name.bad_position == 0 && !name.text.empty()) {
       files.push_back(std::move(name.text));
     } else {
       std::fprintf(stderr, "varnelix: имя файла «%s» нельзя записать в кодовой странице 866.\n", arg.c_str());

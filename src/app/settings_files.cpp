@@ -53,7 +53,7 @@ bool TWorkspaceApp::SaveSettings(const std::string& file_name) {
 void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
   std::unique_ptr<ui::TDeskTop> loaded;
   {
-    ui::TBufStream stream(CutName(file_name), ui::StreamMode::openRead);
+    ui::TBufStream stream(CutName(file_name), ui::StreamMode::kOpenRead);
     loaded = ui::GetAs<ui::TDeskTop>(stream);
   }
   // A file editor whose file cannot be read has reported it and makes the

@@ -36,7 +36,7 @@ int MatchingBracket(const ExpressionBuffer& t, int from, char closing) {
 class Finisher {
  public:
   Finisher(const WorkState& s, ExpressionBuffer& t)
-      : t_(t), check_(ReadingOf(s)), digitSet_(DigitSet), numerals_(NumeralChars(DigitSet)) {}
+      : t_(t), check_(ReadingOf(s)), digit_set_(DigitSet), numerals_(NumeralChars(DigitSet)) {}
 
   CorrectionOutcome Run() {
     if (t_.At(1) == ' ') t_.Delete(1, 1);
@@ -44,19 +44,19 @@ class Finisher {
       if (t_.At(p) == static_cast<std::uint8_t>(PlusChar)) t_.Set(p, '+');
       else if (t_.At(p) == static_cast<std::uint8_t>(MinusChar)) t_.Set(p, '-');
     }
-    if (CalcOptions.WorkRadix == 1 && HasStrayZero()) return CorrectionOutcome::NoRomanZero;
-    if (!check_.Accepts(t_.View())) return CorrectionOutcome::Unfaithful;
+    if (CalcOptions.WorkRadix == 1 && HasStrayZero()) return CorrectionOutcome::kNoRomanZero;
+    if (!check_.Accepts(t_.View())) return CorrectionOutcome::kUnfaithful;
     RestoreSquareBrackets("int", '[', ']');
     RestoreSquareBrackets("frac", '{', '}');
-    TryWhole([this](ExpressionBuffer& c) { CollapseSigns(c, digitSet_); });
+    TryWhole([this](ExpressionBuffer& c) { CollapseSigns(c, digit_set_); });
     TryWhole(SingleBlanks);
     TryWhole(JoinSignsToOperands);
     TryWhole([this](ExpressionBuffer& c) { DropPlusSigns(c); });
     DropRedundantBrackets();
     JoinProducts();
     DropUnaryZeros();
-    return t_.Length() > static_cast<int>(ShortString::kMaxLength) ? CorrectionOutcome::TooLong
-                                                                    : CorrectionOutcome::Rewritten;
+    return t_.Length() > static_cast<int>(ShortString::kMaxLength) ? CorrectionOutcome::kTooLong
+                                                                    : CorrectionOutcome::kRewritten;
   }
 
  private:
@@ -91,7 +91,7 @@ class Finisher {
       } else if (numerals_.Contains(c.At(r + 1))) {
         c.Delete(r, 1);
         int end = r;
-        while (end <= c.Length() && digitSet_.Contains(c.At(end))) ++end;
+        while (end <= c.Length() && digit_set_.Contains(c.At(end))) ++end;
         c.Insert(end, std::string_view(&closing, 1));
       } else {
         continue;
@@ -139,7 +139,7 @@ class Finisher {
         c.Delete(p, 1);
         c.Delete(c.At(q - 1) == ')' ? q - 1 : q, 1);
         accepted = c1 == '(' ? check_.Accepts(c.View())
-                             : check_.AcceptsDroppingNested(c.View(), c1 == '[' ? CodeInt : CodeFrac);
+                             : check_.AcceptsDroppingNested(c.View(), c1 == '[' ? kCodeInt : kCodeFrac);
       } else {
         c.Delete(q, 1);
         c.Delete(p + 1, 1);
@@ -176,8 +176,8 @@ class Finisher {
   // elsewhere as 0, or in Roman numerals as ";" before the sign.
   void DropUnaryZeros() {
     bool roman = CalcOptions.WorkRadix == 1;
-    for (int p = Find(t_, std::string_view(&ZeroMark, 1), 1); p > 0;
-         p = Find(t_, std::string_view(&ZeroMark, 1), p)) {
+    for (int p = Find(t_, std::string_view(&kZeroMark, 1), 1); p > 0;
+         p = Find(t_, std::string_view(&kZeroMark, 1), p)) {
       if (p == 1 && !roman) {
         t_.Set(p, '0');
         continue;
@@ -197,7 +197,7 @@ class Finisher {
   // operator, which no rewrite without the bar can say.
   bool HasStrayZero() const {
     for (int p = 1; p <= t_.Length(); ++p) {
-      if (t_.At(p) != static_cast<std::uint8_t>(ZeroMark)) continue;
+      if (t_.At(p) != static_cast<std::uint8_t>(kZeroMark)) continue;
       int q = p + 1;
       while (t_.At(q) == ' ') ++q;
       if (t_.At(q) != '+' && t_.At(q) != '-') return true;
@@ -208,7 +208,7 @@ class Finisher {
   ExpressionBuffer& t_;
   ExpressionBuffer candidate_;
   ReadingCheck check_;
-  CharSet digitSet_;
+  CharSet digit_set_;
   CharSet numerals_;
 };
 
@@ -217,9 +217,9 @@ class Finisher {
 CorrectionOutcome CorrectExpressionText(const WorkState& state, ShortString& expression) {
   ExpressionBuffer text;
   BuildCorrectedText(state, text);
-  if (text.Overflowed()) return CorrectionOutcome::TooLong;
+  if (text.Overflowed()) return CorrectionOutcome::kTooLong;
   CorrectionOutcome outcome = Finisher(state, text).Run();
-  if (outcome == CorrectionOutcome::Rewritten) expression.Assign(text.View());
+  if (outcome == CorrectionOutcome::kRewritten) expression.Assign(text.View());
   return outcome;
 }
 

@@ -25,37 +25,37 @@ class Builder {
 
  private:
   void Operand(int i, std::uint16_t slot) {
-    if (pendingSeparator_) EndGroup();
+    if (pending_separator_) EndGroup();
     out_.Append(' ');
-    lastStart_ = out_.Length() + 1;
-    if (s_.ImplicitZero[slot]) out_.Append(ZeroMark);
+    last_start_ = out_.Length() + 1;
+    if (s_.ImplicitZero[slot]) out_.Append(kZeroMark);
     else out_.Append(NumberToText(s_.SavedValues[slot], CalcOptions.WorkRadix).view());
-    lastEnd_ = out_.Length();
+    last_end_ = out_.Length();
     if (i == s_.SavedCount - 1) return;
     // The value group ends with this operand when its slot is the next value
     // left after the evaluation; a postfix operator may still follow it.
-    if (resultIndex_ < s_.TokenCount && s_.TokenList[resultIndex_] == slot) {
-      ++resultIndex_;
+    if (result_index_ < s_.TokenCount && s_.TokenList[result_index_] == slot) {
+      ++result_index_;
       std::uint16_t next = s_.SavedTokens[i + 1];
       if (!IsOccurrence(next)) {
         EndGroup();
       } else {
-        groupCode_ = s_.OccurrenceOf(next).Code;
-        if (OperatorTable[groupCode_].Takes(OperandLeft)) pendingSeparator_ = true;
+        group_code_ = s_.OccurrenceOf(next).Code;
+        if (OperatorTable[group_code_].Takes(OperandLeft)) pending_separator_ = true;
         else EndGroup();
       }
     }
-    if (operandCount_ != 2 || ++operandsSeen_ >= 2) {
-      CloseBrackets(bracketsOpened_);
-      bracketsOpened_ = 0;
+    if (operand_count_ != 2 || ++operands_seen_ >= 2) {
+      CloseBrackets(brackets_opened_);
+      brackets_opened_ = 0;
     }
   }
 
   void Operator(const Occurrence& occurrence) {
     const OperatorEntry& entry = OperatorTable[occurrence.Code];
-    operandCount_ = (entry.Takes(OperandRight) ? 1 : 0) + (entry.Takes(OperandSecond) ? 1 : 0);
-    if (operandCount_ == 2) operandsSeen_ = 0;
-    if (pendingSeparator_ && occurrence.Code != groupCode_) EndGroup();
+    operand_count_ = (entry.Takes(OperandRight) ? 1 : 0) + (entry.Takes(OperandSecond) ? 1 : 0);
+    if (operand_count_ == 2) operands_seen_ = 0;
+    if (pending_separator_ && occurrence.Code != group_code_) EndGroup();
     int level = (occurrence.Priority - entry.Priority) / 4;
     int need = level - depth_;
     // A group that has just closed is opened again for an operator inside it.
@@ -67,20 +67,20 @@ class Builder {
     bool postfix = !entry.Takes(OperandRight);
     if (need < 0) {
       CloseBrackets(-need);
-      bracketsOpened_ = 0;
+      brackets_opened_ = 0;
       if (!postfix) out_.Append(' ');
     } else {
       // Brackets open before the left operand when the text ends with it,
       // otherwise right before the operator.
-      bool beforeOperand = entry.Takes(OperandLeft) && lastEnd_ > 0 && lastEnd_ == out_.Length();
+      bool before_operand = entry.Takes(OperandLeft) && last_end_ > 0 && last_end_ == out_.Length();
       if (!postfix) out_.Append(' ');
-      for (int k = 0; k < need; ++k) out_.Insert(beforeOperand ? lastStart_ : out_.Length() + 1, "(");
-      if (beforeOperand) {
-        lastStart_ += need;
-        lastEnd_ += need;
+      for (int k = 0; k < need; ++k) out_.Insert(before_operand ? last_start_ : out_.Length() + 1, "(");
+      if (before_operand) {
+        last_start_ += need;
+        last_end_ += need;
       }
       depth_ += need;
-      bracketsOpened_ = need;
+      brackets_opened_ = need;
     }
     out_.Append(entry.Name);
   }
@@ -92,25 +92,25 @@ class Builder {
   }
   void CloseAll() {
     CloseBrackets(depth_);
-    bracketsOpened_ = 0;
+    brackets_opened_ = 0;
   }
   void EndGroup() {
     CloseAll();
     out_.Append(';');
-    pendingSeparator_ = false;
+    pending_separator_ = false;
   }
 
   const WorkState& s_;
   ExpressionBuffer& out_;
   int depth_ = 0;
-  int bracketsOpened_ = 0;
-  int operandCount_ = 0;
-  int operandsSeen_ = 0;
-  bool pendingSeparator_ = false;
-  std::uint8_t groupCode_ = 1;
-  int resultIndex_ = 0;
-  int lastStart_ = 0;  // where the last operand written begins
-  int lastEnd_ = 0;    // and where it ends
+  int brackets_opened_ = 0;
+  int operand_count_ = 0;
+  int operands_seen_ = 0;
+  bool pending_separator_ = false;
+  std::uint8_t group_code_ = 1;
+  int result_index_ = 0;
+  int last_start_ = 0;  // where the last operand written begins
+  int last_end_ = 0;    // and where it ends
 };
 
 }  // namespace

@@ -41,10 +41,10 @@ bool ApplyOne(WorkState& s, std::uint16_t number) {
   int left = p;
   int right = p;
   if (entry.Takes(OperandLeft)) {
-    bool hasLeft = p > 0 && !IsOccurrence(tokens[p - 1]);
-    bool optional = occurrence.Code == CodePlus || occurrence.Code == CodeMinus;
-    if (!hasLeft && !optional) return Fail(s, calcmsg::kNoLeftOperand, occurrence);
-    if (hasLeft) {
+    bool has_left = p > 0 && !IsOccurrence(tokens[p - 1]);
+    bool optional = occurrence.Code == kCodePlus || occurrence.Code == kCodeMinus;
+    if (!has_left && !optional) return Fail(s, calcmsg::kNoLeftOperand, occurrence);
+    if (has_left) {
       left = p - 1;
       second = s.OperandValues[tokens[left]];
     }
@@ -97,12 +97,12 @@ bool CheckBrackets(const ShortString& expression, char opening, char closing) {
 
 // The values left, each written in the working system, joined by "; ".
 ShortString BuildResultText(const WorkState& s) {
-  ShortString ResultText;
+  ShortString result_text;
   for (int i = 0; i < s.TokenCount; ++i) {
-    if (i > 0) ResultText += "; ";
-    ResultText += NumberToText(s.OperandValues[s.TokenList[i]], CalcOptions.WorkRadix);
+    if (i > 0) result_text += "; ";
+    result_text += NumberToText(s.OperandValues[s.TokenList[i]], CalcOptions.WorkRadix);
   }
-  return ResultText;
+  return result_text;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace vx {
 
 struct EvaluationReport {
   bool Corrected = false;  // the correction ran (CorrectExpression set, evaluation succeeded)
-  CorrectionOutcome Correction = CorrectionOutcome::Rewritten;
+  CorrectionOutcome Correction = CorrectionOutcome::kRewritten;
 };
 
 ShortString EvaluateExpressionReporting(ShortString& expression, EvaluationReport& report);

@@ -12,36 +12,36 @@ bool IsBlankOrBracket(std::uint8_t c) {
   return c == ' ' || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '|' || c == '}';
 }
 
-CharSet RadixDigits(const CharSet& digitSet) { return digitSet - CharSet("+-.e"); }
+CharSet RadixDigits(const CharSet& digit_set) { return digit_set - CharSet("+-.e"); }
 
-CharSet NumeralChars(const CharSet& digitSet) { return digitSet - CharSet("e"); }
+CharSet NumeralChars(const CharSet& digit_set) { return digit_set - CharSet("e"); }
 
 namespace {
 
 bool IsSign(std::uint8_t c) { return c == '+' || c == '-'; }
 
-bool IsRadixDigit(std::uint8_t c, const CharSet& digitSet) {
-  return digitSet.Contains(c) && !IsSign(c) && c != '.' && c != 'e';
+bool IsRadixDigit(std::uint8_t c, const CharSet& digit_set) {
+  return digit_set.Contains(c) && !IsSign(c) && c != '.' && c != 'e';
 }
 
 // A letter that can be part of a name next to an "e": not a digit letter of
 // the radix (A..F in base 16), but another "e" that is no exponent marker,
 // so that e's side by side ("ee", "2ee") form a name together.
-bool IsNameNeighbour(const ExpressionBuffer& text, int p, const CharSet& digitSet) {
+bool IsNameNeighbour(const ExpressionBuffer& text, int p, const CharSet& digit_set) {
   const std::uint8_t c = text.At(p);
-  if (c == 'e') return !IsExponentMarker(text, p, digitSet);
-  return IsLetter(c) && !digitSet.Contains(c);
+  if (c == 'e') return !IsExponentMarker(text, p, digit_set);
+  return IsLetter(c) && !digit_set.Contains(c);
 }
 
 }  // namespace
 
-bool IsExponentMarker(const ExpressionBuffer& text, int p, const CharSet& digitSet) {
-  if (text.At(p) != 'e' || !digitSet.Contains('e')) return false;
+bool IsExponentMarker(const ExpressionBuffer& text, int p, const CharSet& digit_set) {
+  if (text.At(p) != 'e' || !digit_set.Contains('e')) return false;
   std::uint8_t before = text.At(p - 1);
-  if (!(IsRadixDigit(before, digitSet) || (before == '.' && digitSet.Contains('.')))) return false;
+  if (!(IsRadixDigit(before, digit_set) || (before == '.' && digit_set.Contains('.')))) return false;
   std::uint8_t after = text.At(p + 1);
-  if (IsRadixDigit(after, digitSet)) return true;
-  return IsSign(after) && digitSet.Contains(after) && IsRadixDigit(text.At(p + 2), digitSet);
+  if (IsRadixDigit(after, digit_set)) return true;
+  return IsSign(after) && digit_set.Contains(after) && IsRadixDigit(text.At(p + 2), digit_set);
 }
 
 int FindBracketFault(std::string_view text, char opening, char closing, int& position) {
@@ -62,7 +62,7 @@ int FindBracketFault(std::string_view text, char opening, char closing, int& pos
   return 2;
 }
 
-void CollapseSigns(ExpressionBuffer& text, const CharSet& digitSet) {
+void CollapseSigns(ExpressionBuffer& text, const CharSet& digit_set) {
   int n = text.Length();
   int search = 1;
   while (search <= n) {
@@ -70,7 +70,7 @@ void CollapseSigns(ExpressionBuffer& text, const CharSet& digitSet) {
     while (f <= n && !IsSign(text.At(f))) ++f;
     if (f > n) return;
     search = f + 1;
-    if (text.At(f - 1) == 'e' && IsExponentMarker(text, f - 1, digitSet)) continue;
+    if (text.At(f - 1) == 'e' && IsExponentMarker(text, f - 1, digit_set)) continue;
     int x = f;
     while (x <= n && (text.At(x) == ' ' || IsSign(text.At(x)))) ++x;
     if (x > n) continue;
@@ -87,15 +87,15 @@ void CollapseSigns(ExpressionBuffer& text, const CharSet& digitSet) {
 
 // The sign right after an exponent marker stays a plain character and is read
 // as part of its number; every other sign becomes its operator marker.
-void MarkSigns(ExpressionBuffer& work, char sign, char marker, const CharSet& digitSet) {
+void MarkSigns(ExpressionBuffer& work, char sign, char marker, const CharSet& digit_set) {
   for (int p = 1; p <= work.Length(); ++p) {
     if (work.At(p) != static_cast<std::uint8_t>(sign)) continue;
-    if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digitSet)) continue;
+    if (work.At(p - 1) == 'e' && IsExponentMarker(work, p - 1, digit_set)) continue;
     work.Set(p, marker);
   }
 }
 
-void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& digitSet) {
+void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& digit_set) {
   work.Clear();
   work.Append(' ');
   work.Append(typed);
@@ -103,17 +103,17 @@ void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& di
   int n = work.Length();
   for (int p = 2; p < n; ++p) {
     std::uint8_t c = work.At(p);
-    if (c >= 'A' && c <= 'Z' && !digitSet.Contains(c)) work.Set(p, static_cast<char>(c + 32));
+    if (c >= 'A' && c <= 'Z' && !digit_set.Contains(c)) work.Set(p, static_cast<char>(c + 32));
     else if (c == ':') work.Set(p, '/');
   }
   for (int p = 2; p < n; ++p) {
-    if (work.At(p) != 'e' || IsExponentMarker(work, p, digitSet)) continue;
-    if (IsNameNeighbour(work, p - 1, digitSet) || IsNameNeighbour(work, p + 1, digitSet)) continue;
+    if (work.At(p) != 'e' || IsExponentMarker(work, p, digit_set)) continue;
+    if (IsNameNeighbour(work, p - 1, digit_set) || IsNameNeighbour(work, p + 1, digit_set)) continue;
     work.Set(p, ConstantEChar);
   }
-  CollapseSigns(work, digitSet);
-  MarkSigns(work, '+', PlusChar, digitSet);
-  MarkSigns(work, '-', MinusChar, digitSet);
+  CollapseSigns(work, digit_set);
+  MarkSigns(work, '+', PlusChar, digit_set);
+  MarkSigns(work, '-', MinusChar, digit_set);
 }
 
 }  // namespace vx

@@ -24,7 +24,7 @@ constexpr OperatorEntry UnaryOp(std::uint8_t priority, std::uint8_t operands, Un
 
 // The table as it is built at start. Plus and minus print as their markers;
 // they become "+" and "-" only when a corrected expression is finished.
-constexpr std::array<OperatorEntry, OperatorCount + 1> kDefinitions = {{
+constexpr std::array<OperatorEntry, kOperatorCount + 1> kDefinitions = {{
     {},
     BinaryOp(1, kBinary, OpAdd, "\xC5"),
     BinaryOp(1, kBinary, OpSub, "\xC4"),
@@ -67,7 +67,7 @@ constexpr std::array<OperatorEntry, OperatorCount + 1> kDefinitions = {{
 
 // The code of a full name, 0 for the constants and anything else.
 std::uint8_t CodeOfName(std::string_view name) {
-  for (int code = 3; code <= OperatorCount; ++code)
+  for (int code = 3; code <= kOperatorCount; ++code)
     if (kDefinitions[code].Name == name) return static_cast<std::uint8_t>(code);
   return 0;
 }
@@ -76,7 +76,7 @@ std::uint8_t CodeOfName(std::string_view name) {
 
 // Constant-initialised with the same content BuildOperatorTable writes, so the
 // table is complete even for code that runs before the program entry.
-std::array<OperatorEntry, OperatorCount + 1> OperatorTable = kDefinitions;
+std::array<OperatorEntry, kOperatorCount + 1> OperatorTable = kDefinitions;
 
 void BuildOperatorTable() { OperatorTable = kDefinitions; }
 
@@ -95,18 +95,18 @@ std::size_t FindBeginning(std::string_view list, std::string_view name, std::siz
 NameLookup LookUpName(std::string_view name, bool abbreviations) {
   std::string_view list = OperatorList;
   std::size_t match = name.empty() ? std::string_view::npos : FindBeginning(list, name, 0);
-  if (match == std::string_view::npos) return {NameKind::Unknown, 0};
+  if (match == std::string_view::npos) return {NameKind::kUnknown, 0};
   std::size_t end = list.find(' ', match);
   if (end == std::string_view::npos) end = list.size();
   if (end != match + name.size()) {
-    if (!abbreviations) return {NameKind::Unknown, 0};
+    if (!abbreviations) return {NameKind::kUnknown, 0};
     // Ambiguous when another name, after this one, begins the same way.
-    if (FindBeginning(list, name, end) != std::string_view::npos) return {NameKind::Ambiguous, 0};
+    if (FindBeginning(list, name, end) != std::string_view::npos) return {NameKind::kAmbiguous, 0};
   }
   std::string_view full = list.substr(match, end - match);
-  if (full == "pi") return {NameKind::Pi, 0};
+  if (full == "pi") return {NameKind::kPi, 0};
   std::uint8_t code = CodeOfName(full);
-  return code ? NameLookup{NameKind::Operator, code} : NameLookup{NameKind::Unknown, 0};
+  return code ? NameLookup{NameKind::kOperator, code} : NameLookup{NameKind::kUnknown, 0};
 }
 
 }  // namespace vx

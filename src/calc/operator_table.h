@@ -25,15 +25,15 @@ inline constexpr std::uint8_t OperandRight = 2;   // the operand token just afte
 inline constexpr std::uint8_t OperandSecond = 4;  // one more operand token after that
 
 // Codes that the tokenizer and the correction refer to by name.
-inline constexpr std::uint8_t CodePlus = 1;
-inline constexpr std::uint8_t CodeMinus = 2;
-inline constexpr std::uint8_t CodeMultiply = 3;
-inline constexpr std::uint8_t CodeDivide = 4;
-inline constexpr std::uint8_t CodeInt = 9;
-inline constexpr std::uint8_t CodeFrac = 10;
-inline constexpr std::uint8_t CodePower = 13;
-inline constexpr std::uint8_t CodeFactorial = 15;
-inline constexpr int OperatorCount = 37;
+inline constexpr std::uint8_t kCodePlus = 1;
+inline constexpr std::uint8_t kCodeMinus = 2;
+inline constexpr std::uint8_t kCodeMultiply = 3;
+inline constexpr std::uint8_t kCodeDivide = 4;
+inline constexpr std::uint8_t kCodeInt = 9;
+inline constexpr std::uint8_t kCodeFrac = 10;
+inline constexpr std::uint8_t kCodePower = 13;
+inline constexpr std::uint8_t kCodeFactorial = 15;
+inline constexpr int kOperatorCount = 37;
 
 struct OperatorEntry {
   std::uint8_t Priority = 0;  // 1..4, higher binds tighter
@@ -48,7 +48,7 @@ struct OperatorEntry {
 };
 
 // Indexed by code 1..37; entry 0 is unused.
-extern std::array<OperatorEntry, OperatorCount + 1> OperatorTable;
+extern std::array<OperatorEntry, kOperatorCount + 1> OperatorTable;
 
 // The names typed names are looked up in, in the order that makes a name which
 // begins a longer one ("ar", "sqr", "cos") exact: a blank, then every name
@@ -57,9 +57,9 @@ inline constexpr std::string_view OperatorList =
     " \xC5 \xC4 * / div mod abs sgn int frac sqr cube ^ sqrt ! ar geom min max log lg \xA5 ln exp pi "
     "sin cos tg ctg arcsin arccos arctg arcctg sec cosec sh ch th cth";
 
-enum class NameKind { Operator, Pi, Unknown, Ambiguous };
+enum class NameKind { kOperator, kPi, kUnknown, kAmbiguous };
 struct NameLookup {
-  NameKind Kind = NameKind::Unknown;
+  NameKind Kind = NameKind::kUnknown;
   std::uint8_t Code = 0;  // for NameKind::Operator
 };
 

@@ -13,20 +13,20 @@ namespace vx {
 namespace {
 
 void Fill(Reading& r, const std::uint16_t* tokens, int count, const WorkState& s) {
-  std::array<std::uint8_t, TableSize> indexOf{};
+  std::array<std::uint8_t, kTableSize> index_of{};
   r.Count = count;
   r.OperatorCount = 0;
   for (int i = 0; i < count; ++i) {
     std::uint16_t t = tokens[i];
     if (IsOccurrence(t)) {
       r.Codes[i] = s.OccurrenceOf(t).Code;
-      indexOf[t - FirstOccurrence] = static_cast<std::uint8_t>(i);
+      index_of[t - kFirstOccurrence] = static_cast<std::uint8_t>(i);
       ++r.OperatorCount;
     } else {
       r.Codes[i] = 0;
     }
   }
-  for (int k = 0; k < r.OperatorCount; ++k) r.Order[k] = indexOf[s.EvaluationOrder[k] - FirstOccurrence];
+  for (int k = 0; k < r.OperatorCount; ++k) r.Order[k] = index_of[s.EvaluationOrder[k] - kFirstOccurrence];
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool ReadingCheck::Read(std::string_view text, Reading& reading) {
   // implicit zero back instead.
   char zero = CalcOptions.WorkRadix == 1 ? ';' : '0';
   ExpressionBuffer typed;
-  for (char c : text) typed.Append(c == ZeroMark ? zero : c);
+  for (char c : text) typed.Append(c == kZeroMark ? zero : c);
   Normalise(typed.View(), scratch_.WorkText, DigitSet);
   bool ok = Tokenize(scratch_, DigitSet, CalcOptions.WorkRadix, (CalcOptions.CalcFlags & UseAbbreviations) != 0,
                      /*readValues=*/false);

@@ -14,13 +14,13 @@ namespace vx {
 
 // The byte that stands for the zero of a unary sign while a corrected text is
 // being built; it never occurs in a finished text.
-inline constexpr char ZeroMark = '\x01';
+inline constexpr char kZeroMark = '\x01';
 
 struct Reading {
   int Count = 0;
-  std::array<std::uint8_t, TableSize> Codes;  // 0 for an operand, else the operator code
+  std::array<std::uint8_t, kTableSize> Codes;  // 0 for an operand, else the operator code
   int OperatorCount = 0;
-  std::array<std::uint8_t, TableSize> Order;  // token indices in the order of application
+  std::array<std::uint8_t, kTableSize> Order;  // token indices in the order of application
 
   bool operator==(const Reading& other) const;
   // Removes the operator at token index i.

@@ -15,20 +15,20 @@ namespace {
 
 class Tokenizer {
  public:
-  Tokenizer(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues)
+  Tokenizer(WorkState& state, const CharSet& digit_set, int radix, bool abbreviations, bool read_values)
       : s_(state),
         text_(state.WorkText),
-        digitSet_(digitSet),
-        numerals_(NumeralChars(digitSet)),
+        digit_set_(digit_set),
+        numerals_(NumeralChars(digit_set)),
         radix_(radix),
         abbreviations_(abbreviations),
-        readValues_(readValues) {
+        read_values_(read_values) {
     s_.OperandCount = 0;
     s_.TokenCount = 0;
     s_.OccurrenceCount = 0;
     s_.FaultPosition = 0;
-    lastContent_ = text_.Length();
-    while (lastContent_ > 0 && IsBlankOrBracket(text_.At(lastContent_))) --lastContent_;
+    last_content_ = text_.Length();
+    while (last_content_ > 0 && IsBlankOrBracket(text_.At(last_content_))) --last_content_;
   }
 
   bool Run() {
@@ -63,7 +63,7 @@ class Tokenizer {
   bool ClosingBracket(int& p) {
     if (level_ > 0) --level_;
     ++p;
-    if (BracketGroupFollows(p)) return InsertOperator(CodeMultiply, 4 * level_ + 2, 0, p - 1);
+    if (BracketGroupFollows(p)) return InsertOperator(kCodeMultiply, 4 * level_ + 2, 0, p - 1);
     return true;
   }
 
@@ -71,7 +71,7 @@ class Tokenizer {
     std::uint8_t c = current_;
     ++level_;
     if ((c == '[' || c == '{') && HasContentAfter(p)) {
-      if (!InsertOperator(c == '[' ? CodeInt : CodeFrac, 4 * level_ + 4, p - 1, p - 1)) return false;
+      if (!InsertOperator(c == '[' ? kCodeInt : kCodeFrac, 4 * level_ + 4, p - 1, p - 1)) return false;
       // The group's content lies one level higher than its int or frac. Like
       // the level of an implicit product, this one is taken back only by a
       // later closing bracket.
@@ -84,7 +84,7 @@ class Tokenizer {
   bool ReadNumber(int& p) {
     int start = p;
     p = NumberEnd(start);
-    Real48 value = readValues_ ? TextToNumber(text_.View(start, p - start), radix_) : Real48();
+    Real48 value = read_values_ ? TextToNumber(text_.View(start, p - start), radix_) : Real48();
     if (ErrorSet()) return Fail(start - 1);
     if (!AddOperand(value, false, start - 1)) return false;
     std::uint8_t next = text_.At(p);
@@ -92,7 +92,7 @@ class Tokenizer {
       // The product binds tighter than the operators around it: it and its
       // right-hand operand move one level up, until a closing bracket.
       ++level_;
-      return InsertOperator(CodeMultiply, 4 * level_ + 2, 0, p - 1);
+      return InsertOperator(kCodeMultiply, 4 * level_ + 2, 0, p - 1);
     }
     return true;
   }
@@ -105,12 +105,12 @@ class Tokenizer {
     if ((c == static_cast<std::uint8_t>(MinusChar) || c == static_cast<std::uint8_t>(PlusChar)) &&
         StartsGroup(previous_) && !AddOperand(Real48(), true, start - 1))
       return false;
-    std::uint8_t code = c == '!'   ? CodeFactorial
-                        : c == '*' ? CodeMultiply
-                        : c == '/' ? CodeDivide
-                        : c == '^' ? CodePower
-                        : c == static_cast<std::uint8_t>(PlusChar) ? CodePlus
-                                                                   : CodeMinus;
+    std::uint8_t code = c == '!'   ? kCodeFactorial
+                        : c == '*' ? kCodeMultiply
+                        : c == '/' ? kCodeDivide
+                        : c == '^' ? kCodePower
+                        : c == static_cast<std::uint8_t>(PlusChar) ? kCodePlus
+                                                                   : kCodeMinus;
     return InsertOperator(code, 4 * level_ + OperatorTable[code].Priority, start - 1, start - 1);
   }
 
@@ -120,10 +120,10 @@ class Tokenizer {
     int length = p - start < 6 ? p - start : 6;
     NameLookup found = LookUpName(text_.View(start, length), abbreviations_);
     switch (found.Kind) {
-      case NameKind::Unknown: return Fail(calcmsg::kUnknownOperator, start - 1);
-      case NameKind::Ambiguous: return Fail(calcmsg::kAmbiguous, start - 1);
-      case NameKind::Pi: return AddOperand(kPi, false, start - 1);
-      case NameKind::Operator: break;
+      case NameKind::kUnknown: return Fail(calcmsg::kUnknownOperator, start - 1);
+      case NameKind::kAmbiguous: return Fail(calcmsg::kAmbiguous, start - 1);
+      case NameKind::kPi: return AddOperand(kPi, false, start - 1);
+      case NameKind::kOperator: break;
     }
     return InsertOperator(found.Code, 4 * level_ + OperatorTable[found.Code].Priority, start - 1, start - 1);
   }
@@ -136,10 +136,10 @@ class Tokenizer {
     for (;;) {
       std::uint8_t c = text_.At(q);
       if (c == 'e') {
-        if (!IsExponentMarker(text_, q, digitSet_)) return q;
+        if (!IsExponentMarker(text_, q, digit_set_)) return q;
       } else if (c == '+' || c == '-') {
-        if (text_.At(q - 1) != 'e' || !digitSet_.Contains(c)) return q;
-      } else if (!digitSet_.Contains(c)) {
+        if (text_.At(q - 1) != 'e' || !digit_set_.Contains(c)) return q;
+      } else if (!digit_set_.Contains(c)) {
         return q;
       }
       ++q;
@@ -149,29 +149,29 @@ class Tokenizer {
   static bool StartsGroup(std::uint8_t c) {
     return c == 0 || c == '(' || c == ';' || c == '[' || c == '{' || c == '|';
   }
-  bool HasContentAfter(int p) const { return lastContent_ > p; }
+  bool HasContentAfter(int p) const { return last_content_ > p; }
   bool BracketGroupFollows(int p) const {
     std::uint8_t c = text_.At(p);
     return (c == '(' || c == '[' || c == '{' || c == '|') && HasContentAfter(p);
   }
 
-  bool AddOperand(Real48 value, bool implicitZero, int faultPosition) {
-    if (s_.OperandCount == TableSize || s_.TokenCount == TableSize)
-      return Fail(calcmsg::kTooLong, faultPosition);
+  bool AddOperand(Real48 value, bool implicit_zero, int fault_position) {
+    if (s_.OperandCount == kTableSize || s_.TokenCount == kTableSize)
+      return Fail(calcmsg::kTooLong, fault_position);
     int slot = ++s_.OperandCount;
     s_.OperandValues[slot] = value;
-    s_.ImplicitZero[slot] = implicitZero;
+    s_.ImplicitZero[slot] = implicit_zero;
     s_.TokenList[s_.TokenCount++] = static_cast<std::uint16_t>(slot);
     return true;
   }
 
   // Enters an occurrence into the token list and into the evaluation order,
   // behind every occurrence of the same or a higher priority.
-  bool InsertOperator(std::uint8_t code, int priority, int position, int faultPosition) {
-    if (s_.OccurrenceCount == TableSize || s_.TokenCount == TableSize)
-      return Fail(calcmsg::kTooLong, faultPosition);
+  bool InsertOperator(std::uint8_t code, int priority, int position, int fault_position) {
+    if (s_.OccurrenceCount == kTableSize || s_.TokenCount == kTableSize)
+      return Fail(calcmsg::kTooLong, fault_position);
     int index = s_.OccurrenceCount++;
-    auto number = static_cast<std::uint16_t>(FirstOccurrence + index);
+    auto number = static_cast<std::uint16_t>(kFirstOccurrence + index);
     s_.Occurrences[index] = {code, static_cast<std::uint16_t>(priority), static_cast<std::uint16_t>(position)};
     s_.TokenList[s_.TokenCount++] = number;
     int at = index;
@@ -194,12 +194,12 @@ class Tokenizer {
 
   WorkState& s_;
   const ExpressionBuffer& text_;
-  const CharSet& digitSet_;
+  const CharSet& digit_set_;
   CharSet numerals_;
   int radix_;
   bool abbreviations_;
-  bool readValues_;
-  int lastContent_ = 0;
+  bool read_values_;
+  int last_content_ = 0;
   int level_ = 0;
   std::uint8_t previous_ = 0;
   std::uint8_t current_ = 0;
@@ -207,8 +207,8 @@ class Tokenizer {
 
 }  // namespace
 
-bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues) {
-  return Tokenizer(state, digitSet, radix, abbreviations, readValues).Run();
+bool Tokenize(WorkState& state, const CharSet& digit_set, int radix, bool abbreviations, bool read_values) {
+  return Tokenizer(state, digit_set, radix, abbreviations, read_values).Run();
 }
 
 }  // namespace vx

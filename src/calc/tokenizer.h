@@ -13,6 +13,6 @@ namespace vx {
 // after setting ErrorText and state.FaultPosition (1-based, in the typed text).
 // Without `readValues` the numbers are delimited but not converted (their
 // values stay 0): enough for a check of how a text reads.
-bool Tokenize(WorkState& state, const CharSet& digitSet, int radix, bool abbreviations, bool readValues = true);
+bool Tokenize(WorkState& state, const CharSet& digit_set, int radix, bool abbreviations, bool read_values = true);
 
 }  // namespace vx

@@ -12,11 +12,11 @@
 
 namespace vx {
 
-inline constexpr int TableSize = 255;
+inline constexpr int kTableSize = 255;
 // Token values 1..255 are operand slots, 256..510 operator occurrences.
-inline constexpr std::uint16_t FirstOccurrence = 256;
+inline constexpr std::uint16_t kFirstOccurrence = 256;
 
-inline bool IsOccurrence(std::uint16_t token) { return token >= FirstOccurrence; }
+inline bool IsOccurrence(std::uint16_t token) { return token >= kFirstOccurrence; }
 
 struct Occurrence {
   std::uint8_t Code = 0;
@@ -28,25 +28,25 @@ struct WorkState {
   ExpressionBuffer WorkText;  // one blank + the normalised text + one blank
 
   int OperandCount = 0;
-  std::array<Real48, TableSize + 1> OperandValues;  // slots 1..255
-  std::array<bool, TableSize + 1> ImplicitZero;     // the zero put before a unary sign
+  std::array<Real48, kTableSize + 1> OperandValues;  // slots 1..255
+  std::array<bool, kTableSize + 1> ImplicitZero;     // the zero put before a unary sign
 
   int TokenCount = 0;
-  std::array<std::uint16_t, TableSize> TokenList;
+  std::array<std::uint16_t, kTableSize> TokenList;
 
   int OccurrenceCount = 0;
-  std::array<Occurrence, TableSize> Occurrences;  // occurrence n at index n - 256
-  std::array<std::uint16_t, TableSize> EvaluationOrder;
+  std::array<Occurrence, kTableSize> Occurrences;  // occurrence n at index n - 256
+  std::array<std::uint16_t, kTableSize> EvaluationOrder;
 
   // Copies taken after tokenizing, before the first operator is applied.
   int SavedCount = 0;
-  std::array<std::uint16_t, TableSize> SavedTokens;
-  std::array<Real48, TableSize + 1> SavedValues;
+  std::array<std::uint16_t, kTableSize> SavedTokens;
+  std::array<Real48, kTableSize + 1> SavedValues;
 
   // Where a fault of tokenizing or applying lies (1-based in the typed text).
   int FaultPosition = 0;
 
-  const Occurrence& OccurrenceOf(std::uint16_t token) const { return Occurrences[token - FirstOccurrence]; }
+  const Occurrence& OccurrenceOf(std::uint16_t token) const { return Occurrences[token - kFirstOccurrence]; }
 };
 
 }  // namespace vx

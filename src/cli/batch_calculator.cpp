@@ -47,9 +47,9 @@ BatchCalculator::Outcome BatchCalculator::Calculate(std::string_view utf8, bool 
   // so the expression fails at the first fault in it, as the dialog would.
   ShortString expression(decoded.text);
   const ShortString result = EvaluateExpression(expression);
-  if (decoded.badPosition != 0 && ErrorText.empty()) {
+  if (decoded.bad_position != 0 && ErrorText.empty()) {
     ErrorText = calcmsg::kSyntax;  // never expected: '?' cannot be evaluated
-    ErrorPos = static_cast<std::uint16_t>(decoded.badPosition);
+    ErrorPos = static_cast<std::uint16_t>(decoded.bad_position);
   }
   outcome.failed = !ErrorText.empty();
   outcome.position = ErrorPos;

@@ -45,11 +45,11 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // Reads the number of "--name N" or "--name=N" within low..high into target.
 // Returns false and sets request.Error when it is missing or out of range.
-bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::string_view inlineValue,
-                bool hasInline, int low, int high, std::optional<std::uint8_t>& target,
+bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::string_view inline_value,
+                bool has_inline, int low, int high, std::optional<std::uint8_t>& target,
                 CalcRequest& request) {
-  std::string_view text = inlineValue;
-  if (!hasInline) {
+  std::string_view text = inline_value;
+  if (!has_inline) {
     if (i + 1 >= args.size()) {
       request.Error = std::string(name) + ": нужно число";
       return false;
@@ -71,19 +71,19 @@ bool TakeOption(Arguments args, std::size_t& i, CalcRequest& request) {
   std::string_view name = args[i];
   std::string_view value;
   const auto equals = name.find('=');
-  const bool hasValue = equals != std::string_view::npos;
-  if (hasValue) {
+  const bool has_value = equals != std::string_view::npos;
+  if (has_value) {
     value = name.substr(equals + 1);
     name = name.substr(0, equals);
   }
   if (name == "--radix") {
     request.NumberSystem = 0;
-    return TakeNumber(args, i, name, value, hasValue, 2, 36, request.Radix, request);
+    return TakeNumber(args, i, name, value, has_value, 2, 36, request.Radix, request);
   }
   if (name == "--digits") {
-    return TakeNumber(args, i, name, value, hasValue, 1, 255, request.SignificantDigits, request);
+    return TakeNumber(args, i, name, value, has_value, 1, 255, request.SignificantDigits, request);
   }
-  if (hasValue) {
+  if (has_value) {
     request.Error = std::string(name) + ": у этого параметра нет значения";
     return false;
   }
@@ -116,22 +116,22 @@ CalcSettings CalcRequest::Apply(CalcSettings base) const {
 
 CalcRequest ParseCalcArgs(Arguments args) {
   CalcRequest request;
-  bool optionsEnded = false;
-  bool radixGiven = false;
-  bool romanGiven = false;
+  bool options_ended = false;
+  bool radix_given = false;
+  bool roman_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (optionsEnded || !arg.starts_with("--")) {
+    if (options_ended || !arg.starts_with("--")) {
       request.Expressions.push_back(arg);
     } else if (arg == "--") {
-      optionsEnded = true;
+      options_ended = true;
     } else {
       if (!TakeOption(args, i, request)) return request;
-      radixGiven = radixGiven || arg.starts_with("--radix");
-      romanGiven = romanGiven || arg == "--roman";
+      radix_given = radix_given || arg.starts_with("--radix");
+      roman_given = roman_given || arg == "--roman";
     }
   }
-  if (radixGiven && romanGiven) request.Error = "--radix и --roman вместе не задаются";
+  if (radix_given && roman_given) request.Error = "--radix и --roman вместе не задаются";
   return request;
 }
 

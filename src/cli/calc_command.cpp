@@ -30,7 +30,7 @@ void EvaluateInput(BatchCalculator& calculator, CliIo& io) {
   LineReader reader(io.in);
   while (reader.Next()) {
     calculator.Evaluate(reader.Line(), &reader);
-    if (io.outIsTerminal || !reader.InputWaiting()) io.out.flush();
+    if (io.out_is_terminal || !reader.InputWaiting()) io.out.flush();
   }
 }
 
@@ -46,14 +46,14 @@ int RunCalc(Arguments args, CliIo& io) {
   ApplyCalcSettings(request.Apply(StartingSettings(request)));
   BuildOperatorTable();
 
-  const bool fromInput = request.Expressions.empty();
-  BatchCalculator calculator(io.out, io.err, request.Tsv, fromInput ? "строка" : "выражение");
-  if (fromInput) {
+  const bool from_input = request.Expressions.empty();
+  BatchCalculator calculator(io.out, io.err, request.Tsv, from_input ? "строка" : "выражение");
+  if (from_input) {
     EvaluateInput(calculator, io);
   } else {
     for (const std::string_view expression : request.Expressions) {
       calculator.Evaluate(expression);
-      if (io.outIsTerminal) io.out.flush();
+      if (io.out_is_terminal) io.out.flush();
     }
   }
   // A failed write is reported by Dispatch.

@@ -36,29 +36,29 @@ int RunCalendar(Arguments args, CliIo& io) {
     return kExitOk;
   }
   if (args.size() > 2) return UsageError(io, "--cal: лишний аргумент " + Quoted(args[2]));
-  long month = io.currentMonth;
-  long year = io.currentYear;
-  std::string_view monthText, yearText;
+  long month = io.current_month;
+  long year = io.current_year;
+  std::string_view month_text, year_text;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const auto value = Number(args[i]);
     if (!value) return UsageError(io, "--cal: " + Quoted(args[i]) + " — не число");
-    const bool isYear = i + 1 == args.size();
-    (isYear ? year : month) = *value;
-    (isYear ? yearText : monthText) = args[i];
+    const bool is_year = i + 1 == args.size();
+    (is_year ? year : month) = *value;
+    (is_year ? year_text : month_text) = args[i];
   }
   // The number as typed when it was typed: a huge one is not shown clamped.
   const auto shown = [](std::string_view typed, long value) {
     return typed.empty() ? std::to_string(value) : std::string(typed);
   };
   if (month < 1 || month > 12) {
-    return UsageError(io, "--cal: месяц " + shown(monthText, month) + " — нужен номер от 1 до 12");
+    return UsageError(io, "--cal: месяц " + shown(month_text, month) + " — нужен номер от 1 до 12");
   }
   const std::optional<MonthGrid> grid =
       year < kFirstCalendarYear || year > kLastCalendarYear
           ? std::nullopt
           : BuildMonthGrid(static_cast<int>(month), static_cast<int>(year));
   if (!grid) {
-    return UsageError(io, "--cal: год " + shown(yearText, year) + " — календарь показывает годы от " +
+    return UsageError(io, "--cal: год " + shown(year_text, year) + " — календарь показывает годы от " +
                               std::to_string(kFirstCalendarYear) + " до " + std::to_string(kLastCalendarYear));
   }
   io.out << MonthText(*grid, io.colour);

@@ -15,10 +15,10 @@ struct CliIo {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  bool outIsTerminal = false;  // output goes to a person: flush every line
+  bool out_is_terminal = false;  // output goes to a person: flush every line
   bool colour = false;         // the terminal may be sent highlighting escapes
-  int currentYear = 2000;      // today's date, for the calendar's default month
-  int currentMonth = 1;
+  int current_year = 2000;      // today's date, for the calendar's default month
+  int current_month = 1;
 };
 
 // Runs the command named by args[0] with the remaining arguments and returns

@@ -58,9 +58,9 @@ int RunDict(Arguments args, CliIo& io) {
   int status = kExitOk;
   for (std::string_view argument : args) {
     const Cp866Decoded typed = Utf8ToCp866(argument);
-    if (typed.badPosition != 0) {
+    if (typed.bad_position != 0) {
       io.err << "varnelix: " << Quoted(argument)
-             << (IsUtf8(argument) ? ": символ " + std::to_string(typed.badPosition) +
+             << (IsUtf8(argument) ? ": символ " + std::to_string(typed.bad_position) +
                                         " не из кодовой страницы 866 — такое слово в словаре не найти\n"
                                   : std::string(": не текст в кодировке UTF-8\n"));
       status = kExitFailed;
@@ -75,7 +75,7 @@ int RunDict(Arguments args, CliIo& io) {
       continue;
     }
     io.out << OneLine(Cp866ToUtf8(std::string_view(memo.buffer.data(), memo.length))) << '\n';
-    if (io.outIsTerminal) io.out.flush();
+    if (io.out_is_terminal) io.out.flush();
   }
   io.out.flush();
   return io.out ? status : kExitFailed;

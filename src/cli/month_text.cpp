@@ -39,8 +39,8 @@ std::string MonthText(const MonthGrid& grid, bool highlight) {
   const std::string name = Cp866ToUtf8(MonthName(grid.Month));
   const std::string title = name + ' ' + std::to_string(grid.Year);
   // Centred by characters, not bytes: the month name is Cyrillic.
-  const int titleWidth = static_cast<int>(MonthName(grid.Month).size() + 1 + std::to_string(grid.Year).size());
-  std::string text(static_cast<std::size_t>(std::max(0, (kGridWidth - titleWidth) / 2)), ' ');
+  const int title_width = static_cast<int>(MonthName(grid.Month).size() + 1 + std::to_string(grid.Year).size());
+  std::string text(static_cast<std::size_t>(std::max(0, (kGridWidth - title_width) / 2)), ' ');
   text += title + '\n';
 
   std::string heads[MonthGrid::kColumns];

@@ -16,8 +16,8 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // switched off by the usual NO_COLOR variable.
 bool ColourWanted(bool terminal) {
   if (!terminal) return false;
-  const char* noColour = std::getenv("NO_COLOR");
-  if (noColour != nullptr && *noColour != '\0') return false;
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && *no_colour != '\0') return false;
   const char* term = std::getenv("TERM");
   return term != nullptr && std::string_view(term) != "dumb";
 }
@@ -25,20 +25,20 @@ bool ColourWanted(bool terminal) {
 }  // namespace
 
 CliIo StandardIo() {
-  static char inBuffer[kBufferSize];
-  static char outBuffer[kBufferSize];
+  static char in_buffer[kBufferSize];
+  static char out_buffer[kBufferSize];
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  std::cin.rdbuf()->pubsetbuf(inBuffer, kBufferSize);
-  std::cout.rdbuf()->pubsetbuf(outBuffer, kBufferSize);
+  std::cin.rdbuf()->pubsetbuf(in_buffer, kBufferSize);
+  std::cout.rdbuf()->pubsetbuf(out_buffer, kBufferSize);
 
   const bool terminal = ::isatty(STDOUT_FILENO) == 1;
   CliIo io{std::cin, std::cout, std::cerr, terminal, ColourWanted(terminal)};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (::localtime_r(&now, &local) != nullptr) {
-    io.currentYear = local.tm_year + 1900;
-    io.currentMonth = local.tm_mon + 1;
+    io.current_year = local.tm_year + 1900;
+    io.current_month = local.tm_mon + 1;
   }
   return io;
 }

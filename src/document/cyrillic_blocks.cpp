@@ -58,8 +58,8 @@ __attribute__((target("ssse3"))) void ConvertBlocksSsse3(unsigned char* d, std::
   // block, so one byte beyond the block must exist.
   while (read + 17 <= size) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + read));
-    const unsigned nonAscii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-    if (nonAscii == 0) {
+    const unsigned non_ascii = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    if (non_ascii == 0) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + write), bytes);
       read += 16;
       write += 16;
@@ -73,7 +73,7 @@ __attribute__((target("ssse3"))) void ConvertBlocksSsse3(unsigned char* d, std::
     const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(InRange(bytes, 0x80, 0x40)));
     // Every other byte above 0x7F must be the continuation of a lead just
     // before it in this block; anything else is left to the caller.
-    if ((leads | continuations) != nonAscii || continuations != ((leads << 1) & 0xFFFF)) return;
+    if ((leads | continuations) != non_ascii || continuations != ((leads << 1) & 0xFFFF)) return;
     __m128i out = _mm_andnot_si128(_mm_or_si128(upper, lower), bytes);
     out = _mm_or_si128(out, _mm_and_si128(upper, _mm_sub_epi8(next, Bytes(0x10))));
     out = _mm_or_si128(out, _mm_and_si128(lower, _mm_add_epi8(next, Bytes(0x60))));
@@ -88,8 +88,8 @@ __attribute__((target("ssse3"))) void ConvertBlocksSsse3(unsigned char* d, std::
 }  // namespace
 
 void ConvertCyrillicBlocks(unsigned char* data, std::size_t size, std::size_t& read, std::size_t& write) {
-  static const bool supported = __builtin_cpu_supports("ssse3");
-  if (supported) ConvertBlocksSsse3(data, size, read, write);
+  static const bool kSupported = __builtin_cpu_supports("ssse3");
+  if (kSupported) ConvertBlocksSsse3(data, size, read, write);
 }
 
 #else

@@ -24,7 +24,7 @@ bool Document::Execute(std::unique_ptr<EditCommand> command) {
   } catch (const std::bad_alloc&) {
     return false;  // TextBuffer reserves before it changes anything
   }
-  if (!undoEnabled_) {
+  if (!undo_enabled_) {
     history_.Clear(false);
   } else {
     try {
@@ -107,13 +107,13 @@ bool Document::Redo() {
 }
 
 void Document::SetUndoEnabled(bool enabled) {
-  if (!enabled && undoEnabled_) history_.Clear(history_.AtCleanMark());
-  undoEnabled_ = enabled;
+  if (!enabled && undo_enabled_) history_.Clear(history_.AtCleanMark());
+  undo_enabled_ = enabled;
 }
 
 FileResult Document::Load(const std::string& path, const FileProgress& progress) {
   FileResult result = LoadTextFile(path, text_, format_, progress);
-  if (!result.ok()) return result;
+  if (!result.Ok()) return result;
   selection_ = {};
   history_.Clear(true);
   return result;
@@ -122,7 +122,7 @@ FileResult Document::Load(const std::string& path, const FileProgress& progress)
 FileResult Document::Save(const std::string& path, const SaveOptions& options,
                           const FileProgress& progress) {
   FileResult result = SaveTextFile(path, text_, format_, options, progress);
-  if (result.ok()) history_.MarkClean();
+  if (result.Ok()) history_.MarkClean();
   return result;
 }
 

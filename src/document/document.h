@@ -27,13 +27,13 @@ public:
   explicit Document(std::string_view text);
 
   // Reading.
-  const TextBuffer& text() const { return text_; }
+  const TextBuffer& Buffer() const { return text_; }
   std::size_t size() const { return text_.size(); }
   std::string Text(std::size_t from, std::size_t to) const { return text_.Text(from, to); }
 
   // The selection; edits and undo move it. Offsets are clamped to the text.
   // Moving it ends the current undo step, so typing elsewhere is a new step.
-  const Selection& selection() const { return selection_; }
+  const Selection& CurrentSelection() const { return selection_; }
   void Select(Selection selection);
   void SetCursor(std::size_t pos, bool extend = false);
   std::string SelectedText() const { return Text(selection_.begin(), selection_.end()); }
@@ -41,15 +41,15 @@ public:
   // Editing. Each replaces [from, to) (clamped) and puts the cursor after the
   // new bytes; it returns false, changing nothing, when memory runs out.
   bool Replace(std::size_t from, std::size_t to, std::string_view bytes,
-               EditKind kind = EditKind::other);
-  bool Insert(std::size_t pos, std::string_view bytes, EditKind kind = EditKind::other) {
+               EditKind kind = EditKind::kOther);
+  bool Insert(std::size_t pos, std::string_view bytes, EditKind kind = EditKind::kOther) {
     return Replace(pos, pos, bytes, kind);
   }
-  bool Erase(std::size_t from, std::size_t to, EditKind kind = EditKind::other) {
+  bool Erase(std::size_t from, std::size_t to, EditKind kind = EditKind::kOther) {
     return Replace(from, to, {}, kind);
   }
   // Typing and pasting: the selection is replaced by `bytes`.
-  bool ReplaceSelection(std::string_view bytes, EditKind kind = EditKind::other) {
+  bool ReplaceSelection(std::string_view bytes, EditKind kind = EditKind::kOther) {
     return Replace(selection_.begin(), selection_.end(), bytes, kind);
   }
   // Replaces every match at or after `from` with `replacement` as one undo
@@ -58,8 +58,8 @@ public:
                          const SearchOptions& options, std::size_t from = 0);
 
   // Undo. Undo and redo restore the selection as it was before / after the step.
-  bool CanUndo() const { return undoEnabled_ && history_.CanUndo(); }
-  bool CanRedo() const { return undoEnabled_ && history_.CanRedo(); }
+  bool CanUndo() const { return undo_enabled_ && history_.CanUndo(); }
+  bool CanRedo() const { return undo_enabled_ && history_.CanRedo(); }
   bool Undo();
   bool Redo();
   // Ends the current undo step, so the next typing starts a new one (moving
@@ -68,11 +68,11 @@ public:
   // Without undo (the clipboard) edits keep no history.
   void SetUndoEnabled(bool enabled);
   void SetUndoBudget(std::size_t bytes) { history_.SetBudget(bytes); }
-  const UndoHistory& history() const { return history_; }
+  const UndoHistory& History() const { return history_; }
 
   // True when the text differs from the last load or save, as far as the
   // history can tell: undoing back to the saved state makes it false again.
-  bool modified() const { return !history_.AtCleanMark(); }
+  bool Modified() const { return !history_.AtCleanMark(); }
   void MarkClean() { history_.MarkClean(); }
 
   // Files. Load replaces the text, forgets the history and keeps the file's
@@ -80,7 +80,7 @@ public:
   // that format (see SaveTextFile) and marks it clean.
   FileResult Load(const std::string& path, const FileProgress& progress = {});
   FileResult Save(const std::string& path, const SaveOptions& options = {}, const FileProgress& progress = {});
-  const FileFormat& format() const { return format_; }
+  const FileFormat& Format() const { return format_; }
 
 private:
   bool Execute(std::unique_ptr<EditCommand> command);
@@ -90,7 +90,7 @@ private:
   Selection selection_;
   UndoHistory history_;
   FileFormat format_;
-  bool undoEnabled_ = true;
+  bool undo_enabled_ = true;
 };
 
 }  // namespace vx

@@ -28,21 +28,21 @@ bool ReplaceCommand::Absorb(const EditCommand& next) {
   const auto* n = dynamic_cast<const ReplaceCommand*>(&next);
   if (n == nullptr || n->kind_ != kind_) return false;
   switch (kind_) {
-    case EditKind::typing:  // typed right after what this step typed
+    case EditKind::kTyping:  // typed right after what this step typed
       if (!n->removed_.empty() || n->pos_ != pos_ + inserted_.size()) return false;
       inserted_ += n->inserted_;
       break;
-    case EditKind::deleteBackward:  // Backspace: the next deletion ends where this one began
+    case EditKind::kDeleteBackward:  // Backspace: the next deletion ends where this one began
       if (!inserted_.empty() || !n->inserted_.empty() || n->pos_ + n->removed_.size() != pos_)
         return false;
       removed_.insert(0, n->removed_);
       pos_ = n->pos_;
       break;
-    case EditKind::deleteForward:  // Delete: the next deletion starts at the same place
+    case EditKind::kDeleteForward:  // Delete: the next deletion starts at the same place
       if (!inserted_.empty() || !n->inserted_.empty() || n->pos_ != pos_) return false;
       removed_ += n->removed_;
       break;
-    case EditKind::other:
+    case EditKind::kOther:
       return false;
   }
   after = next.after;
@@ -50,14 +50,14 @@ bool ReplaceCommand::Absorb(const EditCommand& next) {
 }
 
 ReplaceManyCommand::ReplaceManyCommand(std::vector<std::size_t> positions, std::string removed,
-                                       std::size_t removedLength, std::string replacement)
+                                       std::size_t removed_length, std::string replacement)
     : positions_(std::move(positions)),
       removed_(std::move(removed)),
-      removedLength_(removedLength),
+      removed_length_(removed_length),
       replacement_(std::move(replacement)) {}
 
 void ReplaceManyCommand::Apply(TextBuffer& text) const {
-  text.ReplaceMany(positions_, removedLength_, replacement_.size(),
+  text.ReplaceMany(positions_, removed_length_, replacement_.size(),
                    [this](std::size_t) { return replacement_.data(); });
 }
 
@@ -65,9 +65,9 @@ void ReplaceManyCommand::Revert(TextBuffer& text) const {
   // Where each replacement stands now: every earlier one changed the length.
   std::vector<std::size_t> now(positions_.size());
   for (std::size_t i = 0; i < positions_.size(); ++i)
-    now[i] = positions_[i] - i * removedLength_ + i * replacement_.size();
-  text.ReplaceMany(now, replacement_.size(), removedLength_,
-                   [this](std::size_t i) { return removed_.data() + i * removedLength_; });
+    now[i] = positions_[i] - i * removed_length_ + i * replacement_.size();
+  text.ReplaceMany(now, replacement_.size(), removed_length_,
+                   [this](std::size_t i) { return removed_.data() + i * removed_length_; });
 }
 
 std::size_t ReplaceManyCommand::MemoryBytes() const {

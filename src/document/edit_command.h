@@ -13,7 +13,7 @@ namespace vx {
 
 // How an edit was made; consecutive edits of the same kind that continue one
 // another merge into one undo step.
-enum class EditKind { other, typing, deleteBackward, deleteForward };
+enum class EditKind { kOther, kTyping, kDeleteBackward, kDeleteForward };
 
 class EditCommand {
 public:
@@ -51,7 +51,7 @@ private:
 class ReplaceManyCommand final : public EditCommand {
 public:
   ReplaceManyCommand(std::vector<std::size_t> positions, std::string removed,
-                     std::size_t removedLength, std::string replacement);
+                     std::size_t removed_length, std::string replacement);
   void Apply(TextBuffer& text) const override;
   void Revert(TextBuffer& text) const override;
   std::size_t MemoryBytes() const override;
@@ -59,7 +59,7 @@ public:
 private:
   std::vector<std::size_t> positions_;  // in the text before the command
   std::string removed_;
-  std::size_t removedLength_;
+  std::size_t removed_length_;
   std::string replacement_;
 };
 

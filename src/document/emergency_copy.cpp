@@ -47,8 +47,8 @@ EmergencyCopyResult SaveEmergencyCopy(const std::string& file, const TextBuffer&
   for (const std::string& place : places) {
     if (place.empty()) continue;
     const FileResult saved = SaveTextFile(place, text, format, options);
-    if (saved.ok()) return {place, 0};
-    result.systemError = saved.systemError;
+    if (saved.Ok()) return {place, 0};
+    result.system_error = saved.system_error;
   }
   return result;
 }

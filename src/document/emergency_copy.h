@@ -16,7 +16,7 @@ namespace vx {
 
 struct EmergencyCopyResult {
   std::string path;     // where the copy went (UTF-8); empty when nowhere
-  int systemError = 0;  // errno of the last failure when nowhere
+  int system_error = 0;  // errno of the last failure when nowhere
 };
 
 // `file` is the text's file name (UTF-8), empty for an untitled text; `home`

@@ -139,7 +139,7 @@ bool HasNonAscii(std::string_view bytes) {
 }
 
 bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size) {
-  return ConvertUtf8ToCp866InPlace(data, size, PassProgress{}) == Utf8Conversion::converted;
+  return ConvertUtf8ToCp866InPlace(data, size, PassProgress{}) == Utf8Conversion::kConverted;
 }
 
 Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const PassProgress& progress) {
@@ -147,14 +147,14 @@ Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const Pa
   // Nothing moves before the first non-ASCII byte.
   std::size_t read = SkipAscii(d, size, 0);
   std::size_t write = read;
-  std::size_t nextReport = progress ? read + kProgressChunk : SIZE_MAX;
+  std::size_t next_report = progress ? read + kProgressChunk : SIZE_MAX;
   while (read < size) {
-    if (read >= nextReport) {
-      if (!progress(read)) return Utf8Conversion::stopped;
-      nextReport = read + kProgressChunk;
+    if (read >= next_report) {
+      if (!progress(read)) return Utf8Conversion::kStopped;
+      next_report = read + kProgressChunk;
     }
     // The block path stops at the next report too.
-    ConvertCyrillicBlocks(d, std::min(size, nextReport), read, write);
+    ConvertCyrillicBlocks(d, std::min(size, next_report), read, write);
     // One block's worth, or the end, a character at a time.
     for (const std::size_t stop = std::min(size, read + 16); read < stop;) {
       if (d[read] < 0x80) {
@@ -164,14 +164,14 @@ Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const Pa
       auto [code, length] = UpperAt(d, size, read);
       if (code == 0) {
         RestoreUtf8(d, write, read);
-        return Utf8Conversion::notUtf8;
+        return Utf8Conversion::kNotUtf8;
       }
       d[write++] = code;
       read += length;
     }
   }
   size = write;
-  return Utf8Conversion::converted;
+  return Utf8Conversion::kConverted;
 }
 
 void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {

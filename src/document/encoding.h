@@ -16,7 +16,7 @@
 
 namespace vx {
 
-enum class TextEncoding { cp866, utf8 };
+enum class TextEncoding { cp866, kUtf8 };
 
 // True when `bytes` holds a byte above 0x7F.
 bool HasNonAscii(std::string_view bytes);
@@ -28,7 +28,7 @@ bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size);
 
 // The same, reporting the bytes read so far every kProgressChunk bytes. When
 // `progress` stops it the bytes are left half converted (the caller drops them).
-enum class Utf8Conversion { converted, notUtf8, stopped };
+enum class Utf8Conversion { kConverted, kNotUtf8, kStopped };
 Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const PassProgress& progress);
 
 // Appends the UTF-8 form of code page 866 bytes to `out`.

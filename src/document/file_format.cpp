@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding) {
-  if (encoding == TextEncoding::utf8) {
+  if (encoding == TextEncoding::kUtf8) {
     AppendCp866AsUtf8(out, piece);
   } else {
     out.append(piece);
@@ -31,29 +31,29 @@ bool DecodeFileBytes(char* data, std::size_t& size, FileFormat& format, const Pa
     const std::size_t skipped = kByteOrderMark.size();
     const auto conversion = ConvertUtf8ToCp866InPlace(
         data + skipped, rest, progress ? [&](std::size_t done) { return progress(skipped + done); } : PassProgress{});
-    if (conversion == Utf8Conversion::stopped) return false;
-    if (conversion == Utf8Conversion::converted) {
+    if (conversion == Utf8Conversion::kStopped) return false;
+    if (conversion == Utf8Conversion::kConverted) {
       std::memmove(data, data + kByteOrderMark.size(), rest);
       size = rest;
-      format.encoding = TextEncoding::utf8;
-      format.byteOrderMark = true;
+      format.encoding = TextEncoding::kUtf8;
+      format.byte_order_mark = true;
     }
   } else if (!HasNonAscii(bytes)) {
     // ASCII alone reads the same either way; Russian typed into it is
     // saved as UTF-8.
-    format.encoding = TextEncoding::utf8;
+    format.encoding = TextEncoding::kUtf8;
   } else {
     const auto conversion = ConvertUtf8ToCp866InPlace(data, size, progress);
-    if (conversion == Utf8Conversion::stopped) return false;
-    if (conversion == Utf8Conversion::converted) format.encoding = TextEncoding::utf8;
+    if (conversion == Utf8Conversion::kStopped) return false;
+    if (conversion == Utf8Conversion::kConverted) format.encoding = TextEncoding::kUtf8;
   }
-  format.lineEnds = DetectLineEnds(std::string_view(data, size));
-  if (format.lineEnds == LineEnds::crlf) size = CrLfToLfInPlace(data, size);
+  format.line_ends = DetectLineEnds(std::string_view(data, size));
+  if (format.line_ends == LineEnds::kCrlf) size = CrLfToLfInPlace(data, size);
   return true;
 }
 
 void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format) {
-  if (format.lineEnds != LineEnds::crlf) {
+  if (format.line_ends != LineEnds::kCrlf) {
     AppendPiece(out, text, format.encoding);
     return;
   }
@@ -70,7 +70,7 @@ void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& 
 }
 
 std::string_view FilePrefix(const FileFormat& format) {
-  return format.byteOrderMark ? kByteOrderMark : std::string_view{};
+  return format.byte_order_mark ? kByteOrderMark : std::string_view{};
 }
 
 }  // namespace vx

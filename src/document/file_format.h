@@ -14,9 +14,9 @@ namespace vx {
 // A new text is saved with LF line ends and in UTF-8, as the other programs
 // of a Linux system expect it.
 struct FileFormat {
-  LineEnds lineEnds = LineEnds::lf;
-  TextEncoding encoding = TextEncoding::utf8;
-  bool byteOrderMark = false;  // UTF-8 file that starts with EF BB BF
+  LineEnds line_ends = LineEnds::kLf;
+  TextEncoding encoding = TextEncoding::kUtf8;
+  bool byte_order_mark = false;  // UTF-8 file that starts with EF BB BF
   friend bool operator==(const FileFormat&, const FileFormat&) = default;
 };
 

@@ -22,18 +22,18 @@ namespace vx {
 
 // What went wrong, in the terms the editor reports to the user.
 enum class FileError {
-  none,
-  outOfMemory,  // "Нет памяти для этой операции."
-  read,         // "Ошибка чтения файла %s." (missing, unreadable, not a regular file)
-  write,        // "Ошибка записи файла %s." (disk full, I/O error)
-  create,       // "Ошибка создания файла %s." (no permission, no such directory)
-  cancelled,    // the progress callback stopped it; nothing was changed
+  kNone,
+  kOutOfMemory,  // "Нет памяти для этой операции."
+  kRead,         // "Ошибка чтения файла %s." (missing, unreadable, not a regular file)
+  kWrite,        // "Ошибка записи файла %s." (disk full, I/O error)
+  kCreate,       // "Ошибка создания файла %s." (no permission, no such directory)
+  kCancelled,    // the progress callback stopped it; nothing was changed
 };
 
 struct FileResult {
-  FileError error = FileError::none;
-  int systemError = 0;  // errno of the failing call, 0 when not from the system
-  bool ok() const { return error == FileError::none; }
+  FileError error = FileError::kNone;
+  int system_error = 0;  // errno of the failing call, 0 when not from the system
+  bool Ok() const { return error == FileError::kNone; }
 };
 
 // Reads `path` and decodes it (see DecodeFileBytes). On failure `text` and

@@ -10,8 +10,8 @@ std::optional<FileStamp> ReadFileStamp(const std::string& path) {
   FileStamp stamp;
   stamp.device = static_cast<std::uint64_t>(info.st_dev);
   stamp.inode = static_cast<std::uint64_t>(info.st_ino);
-  stamp.mtimeSec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
-  stamp.mtimeNsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  stamp.mtime_sec = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  stamp.mtime_nsec = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   stamp.size = static_cast<std::uint64_t>(info.st_size);
   return stamp;
 }

@@ -12,8 +12,8 @@ namespace vx {
 struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
-  std::int64_t mtimeSec = 0;
-  std::int64_t mtimeNsec = 0;
+  std::int64_t mtime_sec = 0;
+  std::int64_t mtime_nsec = 0;
   std::uint64_t size = 0;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };

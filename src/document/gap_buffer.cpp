@@ -14,17 +14,17 @@ std::size_t Slack(std::size_t size) { return std::max<std::size_t>(64 * 1024, si
 void GapBuffer::Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity) {
   data_ = std::move(data);
   capacity_ = capacity;
-  gapStart_ = size;
-  gapEnd_ = capacity;
+  gap_start_ = size;
+  gap_end_ = capacity;
 }
 
 std::pair<std::string_view, std::string_view> GapBuffer::Pieces(std::size_t from,
                                                                 std::size_t to) const {
-  const std::size_t gap = gapEnd_ - gapStart_;
-  if (to <= gapStart_) return {std::string_view(data_.get() + from, to - from), {}};
-  if (from >= gapStart_) return {std::string_view(data_.get() + from + gap, to - from), {}};
-  return {std::string_view(data_.get() + from, gapStart_ - from),
-          std::string_view(data_.get() + gapEnd_, to - gapStart_)};
+  const std::size_t gap = gap_end_ - gap_start_;
+  if (to <= gap_start_) return {std::string_view(data_.get() + from, to - from), {}};
+  if (from >= gap_start_) return {std::string_view(data_.get() + from + gap, to - from), {}};
+  return {std::string_view(data_.get() + from, gap_start_ - from),
+          std::string_view(data_.get() + gap_end_, to - gap_start_)};
 }
 
 std::string GapBuffer::Copy(std::size_t from, std::size_t to) const {
@@ -37,57 +37,57 @@ std::string GapBuffer::Copy(std::size_t from, std::size_t to) const {
 
 void GapBuffer::MoveGap(std::size_t pos) {
   char* d = data_.get();
-  if (pos < gapStart_) {
-    const std::size_t n = gapStart_ - pos;
-    std::memmove(d + gapEnd_ - n, d + pos, n);
-    gapStart_ -= n;
-    gapEnd_ -= n;
-  } else if (pos > gapStart_) {
-    const std::size_t n = pos - gapStart_;
-    std::memmove(d + gapStart_, d + gapEnd_, n);
-    gapStart_ += n;
-    gapEnd_ += n;
+  if (pos < gap_start_) {
+    const std::size_t n = gap_start_ - pos;
+    std::memmove(d + gap_end_ - n, d + pos, n);
+    gap_start_ -= n;
+    gap_end_ -= n;
+  } else if (pos > gap_start_) {
+    const std::size_t n = pos - gap_start_;
+    std::memmove(d + gap_start_, d + gap_end_, n);
+    gap_start_ += n;
+    gap_end_ += n;
   }
 }
 
 void GapBuffer::Grow(std::size_t needed) {
-  if (gapEnd_ - gapStart_ >= needed) return;
-  const std::size_t textSize = size();
-  const std::size_t newCapacity = textSize + needed + Slack(textSize + needed);
-  auto fresh = std::make_unique_for_overwrite<char[]>(newCapacity);
-  const std::size_t tail = capacity_ - gapEnd_;
-  if (gapStart_ > 0) std::memcpy(fresh.get(), data_.get(), gapStart_);
-  if (tail > 0) std::memcpy(fresh.get() + newCapacity - tail, data_.get() + gapEnd_, tail);
+  if (gap_end_ - gap_start_ >= needed) return;
+  const std::size_t text_size = size();
+  const std::size_t new_capacity = text_size + needed + Slack(text_size + needed);
+  auto fresh = std::make_unique_for_overwrite<char[]>(new_capacity);
+  const std::size_t tail = capacity_ - gap_end_;
+  if (gap_start_ > 0) std::memcpy(fresh.get(), data_.get(), gap_start_);
+  if (tail > 0) std::memcpy(fresh.get() + new_capacity - tail, data_.get() + gap_end_, tail);
   data_ = std::move(fresh);
-  gapEnd_ = newCapacity - tail;
-  capacity_ = newCapacity;
+  gap_end_ = new_capacity - tail;
+  capacity_ = new_capacity;
 }
 
 void GapBuffer::Insert(std::size_t pos, std::string_view bytes) {
   if (bytes.empty()) return;
   Grow(bytes.size());
   MoveGap(pos);
-  std::memcpy(data_.get() + gapStart_, bytes.data(), bytes.size());
-  gapStart_ += bytes.size();
+  std::memcpy(data_.get() + gap_start_, bytes.data(), bytes.size());
+  gap_start_ += bytes.size();
 }
 
 void GapBuffer::Erase(std::size_t from, std::size_t to) {
   if (from >= to) return;
   MoveGap(from);
-  gapEnd_ += to - from;
+  gap_end_ += to - from;
 }
 
 void GapBuffer::Reserve(std::size_t extra) { Grow(extra); }
 
-char* GapBuffer::ContiguousStorage(std::size_t minCapacity) {
+char* GapBuffer::ContiguousStorage(std::size_t min_capacity) {
   MoveGap(size());
-  if (minCapacity > capacity_) Grow(minCapacity - size());
+  if (min_capacity > capacity_) Grow(min_capacity - size());
   return data_.get();
 }
 
 void GapBuffer::SetContiguousSize(std::size_t size) {
-  gapStart_ = size;
-  gapEnd_ = capacity_;
+  gap_start_ = size;
+  gap_end_ = capacity_;
 }
 
 }  // namespace vx

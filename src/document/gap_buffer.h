@@ -18,10 +18,10 @@ public:
   // allocation holds `capacity` bytes (capacity >= size).
   void Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity);
 
-  std::size_t size() const { return capacity_ - (gapEnd_ - gapStart_); }
+  std::size_t size() const { return capacity_ - (gap_end_ - gap_start_); }
   std::size_t capacity() const { return capacity_; }
   char at(std::size_t pos) const {
-    return data_[pos < gapStart_ ? pos : pos + (gapEnd_ - gapStart_)];
+    return data_[pos < gap_start_ ? pos : pos + (gap_end_ - gap_start_)];
   }
 
   // The bytes [from, to) as at most two contiguous pieces (the second empty
@@ -37,7 +37,7 @@ public:
   // Direct access for whole-text rewrites: moves the gap to the end, makes the
   // capacity at least `minCapacity` and returns the storage; the caller then
   // states the new size with SetContiguousSize.
-  char* ContiguousStorage(std::size_t minCapacity);
+  char* ContiguousStorage(std::size_t min_capacity);
   void SetContiguousSize(std::size_t size);
 
 private:
@@ -46,8 +46,8 @@ private:
 
   std::unique_ptr<char[]> data_;
   std::size_t capacity_ = 0;
-  std::size_t gapStart_ = 0;
-  std::size_t gapEnd_ = 0;
+  std::size_t gap_start_ = 0;
+  std::size_t gap_end_ = 0;
 };
 
 }  // namespace vx

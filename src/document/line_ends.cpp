@@ -6,7 +6,7 @@ namespace vx {
 
 LineEnds DetectLineEnds(std::string_view bytes) {
   // Most files have no CR at all, which one fast search shows.
-  if (bytes.find('\r') == std::string_view::npos) return LineEnds::lf;
+  if (bytes.find('\r') == std::string_view::npos) return LineEnds::kLf;
   std::size_t crlf = 0;
   std::size_t bare = 0;
   const char* data = bytes.data();
@@ -22,8 +22,8 @@ LineEnds DetectLineEnds(std::string_view bytes) {
     }
     i = at + 1;
   }
-  if (crlf == 0) return LineEnds::lf;
-  return bare == 0 ? LineEnds::crlf : LineEnds::mixed;
+  if (crlf == 0) return LineEnds::kLf;
+  return bare == 0 ? LineEnds::kCrlf : LineEnds::kMixed;
 }
 
 std::size_t CrLfToLfInPlace(char* data, std::size_t size) {

@@ -14,9 +14,9 @@
 namespace vx {
 
 enum class LineEnds {
-  lf,     // LF only (also a file without any line end); new files
-  crlf,   // CR LF only; converted
-  mixed,  // CR LF and bare LF; kept as they are
+  kLf,     // LF only (also a file without any line end); new files
+  kCrlf,   // CR LF only; converted
+  kMixed,  // CR LF and bare LF; kept as they are
 };
 
 LineEnds DetectLineEnds(std::string_view bytes);

@@ -44,8 +44,8 @@ void LineIndex::Rebuild(std::string_view first, std::string_view second) {
   auto add = [this](std::size_t offset) { starts_.push_back(offset); };
   ForEachLineStart(first, 0, add);
   ForEachLineStart(second, first.size(), add);
-  gapStart_ = gapEnd_ = starts_.size();
-  textSize_ = first.size() + second.size();
+  gap_start_ = gap_end_ = starts_.size();
+  text_size_ = first.size() + second.size();
 }
 
 bool LineIndex::Rebuild(std::string_view first, std::string_view second, const PassProgress& progress) {
@@ -64,13 +64,13 @@ bool LineIndex::Rebuild(std::string_view first, std::string_view second, const P
     }
     base += piece.size();
   }
-  gapStart_ = gapEnd_ = starts_.size();
-  textSize_ = base;
+  gap_start_ = gap_end_ = starts_.size();
+  text_size_ = base;
   return true;
 }
 
 std::size_t LineIndex::Entry(std::size_t i) const {
-  return i < gapStart_ ? starts_[i] : textSize_ - starts_[i + (gapEnd_ - gapStart_)];
+  return i < gap_start_ ? starts_[i] : text_size_ - starts_[i + (gap_end_ - gap_start_)];
 }
 
 std::size_t LineIndex::LineStart(std::size_t line) const {
@@ -79,68 +79,68 @@ std::size_t LineIndex::LineStart(std::size_t line) const {
 
 std::size_t LineIndex::CountStartsAtOrBefore(std::size_t offset) const {
   // Before the gap: ascending offsets. After it: descending distances from the end.
-  auto before = std::upper_bound(starts_.begin(), starts_.begin() + gapStart_, offset);
+  auto before = std::upper_bound(starts_.begin(), starts_.begin() + gap_start_, offset);
   std::size_t count = static_cast<std::size_t>(before - starts_.begin());
-  if (count < gapStart_) return count;
-  if (offset > textSize_) offset = textSize_;
-  const std::size_t distance = textSize_ - offset;
+  if (count < gap_start_) return count;
+  if (offset > text_size_) offset = text_size_;
+  const std::size_t distance = text_size_ - offset;
   // Entries after the gap with distance >= `distance` start at or before `offset`.
-  auto after = std::partition_point(starts_.begin() + gapEnd_, starts_.end(),
+  auto after = std::partition_point(starts_.begin() + gap_end_, starts_.end(),
                                     [distance](std::size_t d) { return d >= distance; });
-  return count + static_cast<std::size_t>(after - (starts_.begin() + gapEnd_));
+  return count + static_cast<std::size_t>(after - (starts_.begin() + gap_end_));
 }
 
 std::size_t LineIndex::LineOf(std::size_t offset) const { return CountStartsAtOrBefore(offset); }
 
 void LineIndex::MoveGap(std::size_t index) {
-  while (gapStart_ > index) {  // an absolute entry moves behind the gap
-    --gapStart_;
-    --gapEnd_;
-    starts_[gapEnd_] = textSize_ - starts_[gapStart_];
+  while (gap_start_ > index) {  // an absolute entry moves behind the gap
+    --gap_start_;
+    --gap_end_;
+    starts_[gap_end_] = text_size_ - starts_[gap_start_];
   }
-  while (gapStart_ < index) {  // a distance entry moves in front of the gap
-    starts_[gapStart_] = textSize_ - starts_[gapEnd_];
-    ++gapStart_;
-    ++gapEnd_;
+  while (gap_start_ < index) {  // a distance entry moves in front of the gap
+    starts_[gap_start_] = text_size_ - starts_[gap_end_];
+    ++gap_start_;
+    ++gap_end_;
   }
 }
 
 void LineIndex::Grow(std::size_t needed) {
-  if (gapEnd_ - gapStart_ >= needed) return;
-  const std::size_t used = starts_.size() - (gapEnd_ - gapStart_);
-  const std::size_t tail = starts_.size() - gapEnd_;
-  const std::size_t newSize = used + needed + std::max<std::size_t>(1024, used / 8);
-  std::vector<std::size_t> fresh(newSize);
-  std::copy(starts_.begin(), starts_.begin() + gapStart_, fresh.begin());
-  std::copy(starts_.begin() + gapEnd_, starts_.end(), fresh.end() - tail);
+  if (gap_end_ - gap_start_ >= needed) return;
+  const std::size_t used = starts_.size() - (gap_end_ - gap_start_);
+  const std::size_t tail = starts_.size() - gap_end_;
+  const std::size_t new_size = used + needed + std::max<std::size_t>(1024, used / 8);
+  std::vector<std::size_t> fresh(new_size);
+  std::copy(starts_.begin(), starts_.begin() + gap_start_, fresh.begin());
+  std::copy(starts_.begin() + gap_end_, starts_.end(), fresh.end() - tail);
   starts_ = std::move(fresh);
-  gapEnd_ = newSize - tail;
+  gap_end_ = new_size - tail;
 }
 
-void LineIndex::ReserveLines(std::size_t lineCount) {
-  if (lineCount > 0 && starts_.capacity() < lineCount - 1) starts_.reserve(lineCount - 1);
+void LineIndex::ReserveLines(std::size_t line_count) {
+  if (line_count > 0 && starts_.capacity() < line_count - 1) starts_.reserve(line_count - 1);
 }
 
 void LineIndex::ReserveFor(std::string_view bytes) {
-  std::size_t newLines = 0;
-  ForEachLineStart(bytes, 0, [&](std::size_t) { ++newLines; });
-  Grow(newLines);
+  std::size_t new_lines = 0;
+  ForEachLineStart(bytes, 0, [&](std::size_t) { ++new_lines; });
+  Grow(new_lines);
 }
 
-void LineIndex::Inserted(std::size_t pos, std::string_view bytes, std::size_t textSize) {
+void LineIndex::Inserted(std::size_t pos, std::string_view bytes, std::size_t text_size) {
   ReserveFor(bytes);
-  textSize_ = textSize;
+  text_size_ = text_size;
   MoveGap(CountStartsAtOrBefore(pos));
-  ForEachLineStart(bytes, pos, [this](std::size_t offset) { starts_[gapStart_++] = offset; });
-  textSize_ = textSize + bytes.size();
+  ForEachLineStart(bytes, pos, [this](std::size_t offset) { starts_[gap_start_++] = offset; });
+  text_size_ = text_size + bytes.size();
 }
 
-void LineIndex::Erased(std::size_t from, std::size_t to, std::size_t textSize) {
-  textSize_ = textSize;
+void LineIndex::Erased(std::size_t from, std::size_t to, std::size_t text_size) {
+  text_size_ = text_size;
   MoveGap(CountStartsAtOrBefore(from));
   // Line starts in (from, to] followed an erased LF and disappear.
-  while (gapEnd_ < starts_.size() && textSize_ - starts_[gapEnd_] <= to) ++gapEnd_;
-  textSize_ = textSize - (to - from);
+  while (gap_end_ < starts_.size() && text_size_ - starts_[gap_end_] <= to) ++gap_end_;
+  text_size_ = text_size - (to - from);
 }
 
 }  // namespace vx

@@ -23,20 +23,20 @@ public:
   // it, and the table is then incomplete.
   bool Rebuild(std::string_view first, std::string_view second, const PassProgress& progress);
 
-  std::size_t lineCount() const { return 1 + starts_.size() - (gapEnd_ - gapStart_); }
+  std::size_t LineCount() const { return 1 + starts_.size() - (gap_end_ - gap_start_); }
   // Offset of the first byte of `line` (0-based, < lineCount()).
   std::size_t LineStart(std::size_t line) const;
   // The line that holds `offset` (offset <= text size).
   std::size_t LineOf(std::size_t offset) const;
 
   // Makes room for a rebuilt table of `lineCount` lines, so that Rebuild cannot fail.
-  void ReserveLines(std::size_t lineCount);
+  void ReserveLines(std::size_t line_count);
   // Makes room for the line starts of `bytes`, so that Inserted cannot fail.
   void ReserveFor(std::string_view bytes);
   // `bytes` was inserted at `pos` (the text size before it was `textSize`).
-  void Inserted(std::size_t pos, std::string_view bytes, std::size_t textSize);
+  void Inserted(std::size_t pos, std::string_view bytes, std::size_t text_size);
   // [from, to) was erased from a text that had `textSize` bytes.
-  void Erased(std::size_t from, std::size_t to, std::size_t textSize);
+  void Erased(std::size_t from, std::size_t to, std::size_t text_size);
 
 private:
   std::size_t Entry(std::size_t i) const;  // start of line i + 1
@@ -45,9 +45,9 @@ private:
   void Grow(std::size_t needed);
 
   std::vector<std::size_t> starts_;  // storage, gap included
-  std::size_t gapStart_ = 0;
-  std::size_t gapEnd_ = 0;
-  std::size_t textSize_ = 0;
+  std::size_t gap_start_ = 0;
+  std::size_t gap_end_ = 0;
+  std::size_t text_size_ = 0;
 };
 
 }  // namespace vx

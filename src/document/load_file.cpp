@@ -68,32 +68,32 @@ FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& f
   // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
   // files are read, and for them the flag changes nothing.
   PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.valid()) return {FileError::read, errno};
+  if (!file.Valid()) return {FileError::kRead, errno};
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return {FileError::read, errno};
-  if (S_ISDIR(info.st_mode)) return {FileError::read, EISDIR};
-  if (!S_ISREG(info.st_mode)) return {FileError::read, EINVAL};
+  if (::fstat(file.Get(), &info) != 0) return {FileError::kRead, errno};
+  if (S_ISDIR(info.st_mode)) return {FileError::kRead, EISDIR};
+  if (!S_ISREG(info.st_mode)) return {FileError::kRead, EINVAL};
   try {
     ReadBuffer buffer;
     const auto size = static_cast<std::size_t>(info.st_size);
     buffer.Reserve(size + EditSlack(size));
-    if (const int error = ReadAll(file.get(), buffer, Pass(progress, 0, size, size)); error != 0)
-      return {error == ECANCELED ? FileError::cancelled : FileError::read, error};
-    std::size_t textSize = buffer.size;
+    if (const int error = ReadAll(file.Get(), buffer, Pass(progress, 0, size, size)); error != 0)
+      return {error == ECANCELED ? FileError::kCancelled : FileError::kRead, error};
+    std::size_t text_size = buffer.size;
     FileFormat detected;
     // A file that grew while it was read is measured by what was read.
     const std::uint64_t read = buffer.size;
-    if (!DecodeFileBytes(buffer.data.get(), textSize, detected, Pass(progress, 1, read, read)))
-      return {FileError::cancelled, ECANCELED};
+    if (!DecodeFileBytes(buffer.data.get(), text_size, detected, Pass(progress, 1, read, read)))
+      return {FileError::kCancelled, ECANCELED};
     TextBuffer loaded;
-    if (!loaded.Adopt(std::move(buffer.data), textSize, buffer.capacity, Pass(progress, 2, read, textSize)))
-      return {FileError::cancelled, ECANCELED};
+    if (!loaded.Adopt(std::move(buffer.data), text_size, buffer.capacity, Pass(progress, 2, read, text_size)))
+      return {FileError::kCancelled, ECANCELED};
     text = std::move(loaded);
     format = detected;
   } catch (const std::bad_alloc&) {
-    return {FileError::outOfMemory, ENOMEM};
+    return {FileError::kOutOfMemory, ENOMEM};
   } catch (const std::length_error&) {
-    return {FileError::outOfMemory, ENOMEM};
+    return {FileError::kOutOfMemory, ENOMEM};
   }
   return {};
 }

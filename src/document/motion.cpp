@@ -43,13 +43,13 @@ std::size_t OffsetInLine(const TextBuffer& text, std::size_t line, std::size_t c
 }
 
 std::size_t MoveLines(const TextBuffer& text, std::size_t pos, long lines,
-                      std::size_t desiredColumn) {
+                      std::size_t desired_column) {
   const long current = static_cast<long>(text.LineOf(pos));
-  const long last = static_cast<long>(text.lineCount()) - 1;
+  const long last = static_cast<long>(text.LineCount()) - 1;
   long target = current + lines;
   if (target < 0) target = 0;
   if (target > last) target = last;
-  return OffsetInLine(text, static_cast<std::size_t>(target), desiredColumn);
+  return OffsetInLine(text, static_cast<std::size_t>(target), desired_column);
 }
 
 }  // namespace vx

@@ -12,7 +12,7 @@ namespace vx {
 
 class Pattern {
 public:
-  Pattern(std::string_view needle, bool caseSensitive);
+  Pattern(std::string_view needle, bool case_sensitive);
 
   std::size_t size() const { return needle_.size(); }
   // Offset of the first / last occurrence in `text`, or npos.
@@ -23,10 +23,10 @@ private:
   bool MatchesAt(const unsigned char* p) const;
 
   std::string needle_;  // folded when not case sensitive
-  bool caseSensitive_;
+  bool case_sensitive_;
   std::array<std::uint8_t, 256> fold_;           // identity when case sensitive
-  std::array<std::size_t, 256> forwardShift_;    // Horspool shift by the window's last byte
-  std::array<std::size_t, 256> backwardShift_;   // mirrored, by the window's first byte
+  std::array<std::size_t, 256> forward_shift_;    // Horspool shift by the window's last byte
+  std::array<std::size_t, 256> backward_shift_;   // mirrored, by the window's first byte
 };
 
 }  // namespace vx

@@ -16,8 +16,8 @@ public:
   ~PosixFile() {
     if (fd_ >= 0) ::close(fd_);
   }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
   // Closes now and reports the result (0, or the errno of close).
   int Close() {
     const int fd = fd_;

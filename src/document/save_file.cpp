@@ -59,7 +59,7 @@ namespace {
 
 void SyncDirectory(const std::string& directory) {
   PosixFile dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) ::fsync(dir.get());
+  if (dir.Valid()) ::fsync(dir.Get());
 }
 
 // Keeps the current version of `target` under its backup name, replacing an
@@ -79,15 +79,15 @@ void MakeBackup(const std::string& target, bool& moved) {
 // Writes, flushes and closes the temporary file; returns 0 or an errno.
 int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
                   const FileProgress& progress, const struct stat* old) {
-  if (const int error = WriteFileText(file.get(), text, format, progress); error != 0) return error;
+  if (const int error = WriteFileText(file.Get(), text, format, progress); error != 0) return error;
   if (old != nullptr) {
     // Keep the owner where permitted (root saving someone's file); the mode always.
-    if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
-    if (::fchmod(file.get(), old->st_mode & 07777) != 0) return errno;
-  } else if (::fchmod(file.get(), NewFileMode()) != 0) {
+    if (::fchown(file.Get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
+    if (::fchmod(file.Get(), old->st_mode & 07777) != 0) return errno;
+  } else if (::fchmod(file.Get(), NewFileMode()) != 0) {
     return errno;
   }
-  if (::fsync(file.get()) != 0) return errno;
+  if (::fsync(file.Get()) != 0) return errno;
   return file.Close();
 }
 
@@ -95,10 +95,10 @@ int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& for
 
 std::string BackupName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t name_start = slash == std::string_view::npos ? 0 : slash + 1;
   const std::size_t dot = path.rfind('.');
   std::string result(path);
-  if (dot != std::string_view::npos && dot > nameStart) result.resize(dot);
+  if (dot != std::string_view::npos && dot > name_start) result.resize(dot);
   return result + ".BAK";
 }
 
@@ -107,8 +107,8 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
   const std::string target = ResolveTarget(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return {FileError::create, EISDIR};
-  if (exists && ::access(target.c_str(), W_OK) != 0) return {FileError::create, errno};
+  if (exists && !S_ISREG(old.st_mode)) return {FileError::kCreate, EISDIR};
+  if (exists && ::access(target.c_str(), W_OK) != 0) return {FileError::kCreate, errno};
   // Where a rename would change the file's identity, it is written in place.
   struct stat link {};
   if (!exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
@@ -121,18 +121,18 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
   RemoveStaleTemporaries(directory, name);
   std::string temporary = directory + "/." + name + ".XXXXXX";
   PosixFile file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file.valid()) return {FileError::create, errno};
+  if (!file.Valid()) return {FileError::kCreate, errno};
 
   int error = 0;
   try {
     error = FillTemporary(file, text, format, progress, exists ? &old : nullptr);
   } catch (const std::bad_alloc&) {
     ::unlink(temporary.c_str());
-    return {FileError::outOfMemory, ENOMEM};
+    return {FileError::kOutOfMemory, ENOMEM};
   }
   if (error != 0) {
     ::unlink(temporary.c_str());
-    return {error == ECANCELED ? FileError::cancelled : FileError::write, error};
+    return {error == ECANCELED ? FileError::kCancelled : FileError::kWrite, error};
   }
 
   bool moved = false;
@@ -141,7 +141,7 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
     error = errno;
     if (moved) ::rename(BackupName(target).c_str(), target.c_str());
     ::unlink(temporary.c_str());
-    return {FileError::write, error};
+    return {FileError::kWrite, error};
   }
   SyncDirectory(directory);
   return {};

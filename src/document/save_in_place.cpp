@@ -86,15 +86,15 @@ bool MustWriteInPlace(const struct stat& old) {
 FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const FileFormat& format, bool backup,
                        const FileProgress& progress) {
   PosixFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
-  if (!file.valid()) return {FileError::create, errno};
+  if (!file.Valid()) return {FileError::kCreate, errno};
   std::string copy_name = CopyPattern(target);
   PosixFile copy(::mkostemp(copy_name.data(), O_CLOEXEC));
-  if (!copy.valid()) return {FileError::create, errno};
-  if (const int error = MakeCopy(target, file.get(), backup, copy_name, copy.get()); error != 0)
-    return {FileError::create, error};
+  if (!copy.Valid()) return {FileError::kCreate, errno};
+  if (const int error = MakeCopy(target, file.Get(), backup, copy_name, copy.Get()); error != 0)
+    return {FileError::kCreate, error};
   int error = 0;
   try {
-    error = WriteInto(file.get(), text, format, progress);
+    error = WriteInto(file.Get(), text, format, progress);
   } catch (const std::bad_alloc&) {
     error = ENOMEM;
   }
@@ -103,29 +103,29 @@ FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const 
     return {};
   }
   // Put the previous version back; the copy goes only when that worked.
-  const bool restored = CopyBytes(copy.get(), file.get()) == 0;
+  const bool restored = CopyBytes(copy.Get(), file.Get()) == 0;
   if (!backup) {
     if (restored) ::unlink(copy_name.c_str());
     else ::rename(copy_name.c_str(), BackupName(target).c_str());
   }
-  if (error == ECANCELED) return {FileError::cancelled, error};
-  return {error == ENOMEM ? FileError::outOfMemory : FileError::write, error};
+  if (error == ECANCELED) return {FileError::kCancelled, error};
+  return {error == ENOMEM ? FileError::kOutOfMemory : FileError::kWrite, error};
 }
 
 FileResult SaveThroughDanglingLink(const std::string& path, const TextBuffer& text, const FileFormat& format,
                                    mode_t mode, const FileProgress& progress) {
   // O_CREAT follows the link and creates the file it names; O_EXCL would not.
   PosixFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, mode));
-  if (!file.valid()) return {FileError::create, errno};
+  if (!file.Valid()) return {FileError::kCreate, errno};
   int error = 0;
   try {
-    error = WriteInto(file.get(), text, format, progress);
+    error = WriteInto(file.Get(), text, format, progress);
   } catch (const std::bad_alloc&) {
-    return {FileError::outOfMemory, ENOMEM};
+    return {FileError::kOutOfMemory, ENOMEM};
   }
   if (error == 0) error = file.Close();
-  if (error == ECANCELED) return {FileError::cancelled, error};
-  return error == 0 ? FileResult{} : FileResult{FileError::write, error};
+  if (error == ECANCELED) return {FileError::kCancelled, error};
+  return error == 0 ? FileResult{} : FileResult{FileError::kWrite, error};
 }
 
 }  // namespace vx

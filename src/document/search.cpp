@@ -10,7 +10,7 @@ namespace vx {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kNpos = std::string_view::npos;
 
 bool IsWholeWord(const TextBuffer& text, std::size_t begin, std::size_t end) {
   return (begin == 0 || !IsWordChar(text.at(begin - 1))) &&
@@ -23,15 +23,15 @@ bool IsWholeWord(const TextBuffer& text, std::size_t begin, std::size_t end) {
 std::size_t FirstMatch(const TextBuffer& text, const Pattern& pattern, std::size_t from) {
   const std::size_t m = pattern.size();
   auto [first, second] = text.Pieces(from, text.size());
-  if (std::size_t hit = pattern.FindFirst(first); hit != npos) return from + hit;
-  if (second.empty()) return npos;
+  if (std::size_t hit = pattern.FindFirst(first); hit != kNpos) return from + hit;
+  if (second.empty()) return kNpos;
   const std::size_t seam = from + first.size();
-  const std::size_t seamFrom = seam - std::min(first.size(), m - 1);
-  const std::size_t seamTo = std::min(text.size(), seam + m - 1);
-  if (std::size_t hit = pattern.FindFirst(text.Text(seamFrom, seamTo)); hit != npos)
-    return seamFrom + hit;
-  if (std::size_t hit = pattern.FindFirst(second); hit != npos) return seam + hit;
-  return npos;
+  const std::size_t seam_from = seam - std::min(first.size(), m - 1);
+  const std::size_t seam_to = std::min(text.size(), seam + m - 1);
+  if (std::size_t hit = pattern.FindFirst(text.Text(seam_from, seam_to)); hit != kNpos)
+    return seam_from + hit;
+  if (std::size_t hit = pattern.FindFirst(second); hit != kNpos) return seam + hit;
+  return kNpos;
 }
 
 // The last raw match lying wholly in [0, limit).
@@ -40,23 +40,23 @@ std::size_t LastMatch(const TextBuffer& text, const Pattern& pattern, std::size_
   auto [first, second] = text.Pieces(0, limit);
   if (!second.empty()) {
     const std::size_t seam = first.size();
-    if (std::size_t hit = pattern.FindLast(second); hit != npos) return seam + hit;
-    const std::size_t seamFrom = seam - std::min(seam, m - 1);
-    const std::size_t seamTo = std::min(limit, seam + m - 1);
-    if (std::size_t hit = pattern.FindLast(text.Text(seamFrom, seamTo)); hit != npos)
-      return seamFrom + hit;
+    if (std::size_t hit = pattern.FindLast(second); hit != kNpos) return seam + hit;
+    const std::size_t seam_from = seam - std::min(seam, m - 1);
+    const std::size_t seam_to = std::min(limit, seam + m - 1);
+    if (std::size_t hit = pattern.FindLast(text.Text(seam_from, seam_to)); hit != kNpos)
+      return seam_from + hit;
   }
   return pattern.FindLast(first);
 }
 
 std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::size_t from,
-                           bool wholeWords) {
+                           bool whole_words) {
   for (std::size_t pos = from; pos < text.size();) {
     const std::size_t hit = FirstMatch(text, pattern, pos);
-    if (hit == npos || !wholeWords || IsWholeWord(text, hit, hit + pattern.size())) return hit;
+    if (hit == kNpos || !whole_words || IsWholeWord(text, hit, hit + pattern.size())) return hit;
     pos = hit + 1;
   }
-  return npos;
+  return kNpos;
 }
 
 }  // namespace
@@ -64,22 +64,22 @@ std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::
 std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle,
                                   std::size_t from, const SearchOptions& options) {
   if (needle.empty()) return std::nullopt;
-  const Pattern pattern(needle, options.caseSensitive);
-  const std::size_t hit = NextAcceptable(text, pattern, from, options.wholeWords);
-  if (hit == npos) return std::nullopt;
+  const Pattern pattern(needle, options.case_sensitive);
+  const std::size_t hit = NextAcceptable(text, pattern, from, options.whole_words);
+  if (hit == kNpos) return std::nullopt;
   return TextRange{hit, hit + needle.size()};
 }
 
 std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle,
                                       std::size_t before, const SearchOptions& options) {
   if (needle.empty() || before == 0) return std::nullopt;
-  const Pattern pattern(needle, options.caseSensitive);
+  const Pattern pattern(needle, options.case_sensitive);
   // A match beginning before `before` ends at most needle.size() - 1 bytes after it.
   std::size_t limit = std::min(text.size(), before - 1 + needle.size());
   while (limit >= needle.size()) {
     const std::size_t hit = LastMatch(text, pattern, limit);
-    if (hit == npos) break;
-    if (!options.wholeWords || IsWholeWord(text, hit, hit + needle.size()))
+    if (hit == kNpos) break;
+    if (!options.whole_words || IsWholeWord(text, hit, hit + needle.size()))
       return TextRange{hit, hit + needle.size()};
     limit = hit + needle.size() - 1;
   }
@@ -90,8 +90,8 @@ std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle
                                  std::size_t from, const SearchOptions& options) {
   std::vector<std::size_t> found;
   if (needle.empty()) return found;
-  const Pattern pattern(needle, options.caseSensitive);
-  for (std::size_t hit; (hit = NextAcceptable(text, pattern, from, options.wholeWords)) != npos;) {
+  const Pattern pattern(needle, options.case_sensitive);
+  for (std::size_t hit; (hit = NextAcceptable(text, pattern, from, options.whole_words)) != kNpos;) {
     found.push_back(hit);
     from = hit + needle.size();
   }

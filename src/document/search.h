@@ -13,8 +13,8 @@
 namespace vx {
 
 struct SearchOptions {
-  bool caseSensitive = false;
-  bool wholeWords = false;
+  bool case_sensitive = false;
+  bool whole_words = false;
 };
 
 // The editor's search option bits: bit 0 case sensitive, bit 1 whole words

@@ -38,7 +38,7 @@ public:
     return bytes_.Pieces(from, to);
   }
 
-  std::size_t lineCount() const { return lines_.lineCount(); }
+  std::size_t LineCount() const { return lines_.LineCount(); }
   std::size_t LineStart(std::size_t line) const { return lines_.LineStart(line); }
   // Offset of the line's LF, or the text size for a last line without one.
   std::size_t LineEnd(std::size_t line) const;
@@ -52,12 +52,12 @@ public:
   // Replaces `oldLength` bytes at each of the ascending, non-overlapping
   // `positions` with `newLength` bytes from `piece(i)`, in one pass over the text.
   template <typename PieceFn>
-  void ReplaceMany(const std::vector<std::size_t>& positions, std::size_t oldLength,
-                   std::size_t newLength, PieceFn piece);
+  void ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length,
+                   std::size_t new_length, PieceFn piece);
 
 private:
-  void ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t oldLength,
-                      std::size_t newLength, const char* (*piece)(const void*, std::size_t),
+  void ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t old_length,
+                      std::size_t new_length, const char* (*piece)(const void*, std::size_t),
                       const void* context);
 
   GapBuffer bytes_;
@@ -65,10 +65,10 @@ private:
 };
 
 template <typename PieceFn>
-void TextBuffer::ReplaceMany(const std::vector<std::size_t>& positions, std::size_t oldLength,
-                             std::size_t newLength, PieceFn piece) {
+void TextBuffer::ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length,
+                             std::size_t new_length, PieceFn piece) {
   ReplaceManyRaw(
-      positions, oldLength, newLength,
+      positions, old_length, new_length,
       [](const void* fn, std::size_t i) -> const char* {
         return (*static_cast<const PieceFn*>(fn))(i);
       },

@@ -20,8 +20,8 @@ namespace kernel {
 int CompareSum(Wide x, Wide y, Wide limit) {
   // Two-sum: s + err is exactly x + y.
   Wide s = x + y;
-  Wide yPart = s - x;
-  Wide err = (x - (s - yPart)) + (y - yPart);
+  Wide y_part = s - x;
+  Wide err = (x - (s - y_part)) + (y - y_part);
   // When s is near the limit the difference is exact; when it is far, err
   // cannot change the sign.
   Wide d = (s - limit) + err;
@@ -37,18 +37,18 @@ int CompareProduct(Wide x, Wide y, Wide limit) {
 }
 
 Real48 SqrtLimit() {
-  static const Real48 bound = R(std::sqrt(W(RealLimit)));
-  return bound;
+  static const Real48 kBound = R(std::sqrt(W(RealLimit)));
+  return kBound;
 }
 
 Real48 LnLimit() {
-  static const Real48 bound = R(std::log(W(RealLimit)));
-  return bound;
+  static const Real48 kBound = R(std::log(W(RealLimit)));
+  return kBound;
 }
 
 Real48 CubeLimit() {
-  static const Real48 bound = OpPower(RealLimit, Real48(1.0 / 3.0));
-  return bound;
+  static const Real48 kBound = OpPower(RealLimit, Real48(1.0 / 3.0));
+  return kBound;
 }
 
 }  // namespace kernel

@@ -27,14 +27,14 @@ extern CalcOptionsRecord CalcOptions;
 // The radix the number conversion works in for a stored WorkRadix: 1 (Roman)
 // and 2..36 stand; 0 and anything above 36, which the settings file and the
 // settings dialog can let through, are taken as 10.
-constexpr int EffectiveRadix(int workRadix) {
-  return workRadix == 1 || (workRadix >= 2 && workRadix <= 36) ? workRadix : 10;
+constexpr int EffectiveRadix(int work_radix) {
+  return work_radix == 1 || (work_radix >= 2 && work_radix <= 36) ? work_radix : 10;
 }
 
 // The count of significant digits the conversion writes for a stored value:
 // 0 is taken as 1.
-constexpr int EffectiveSignificantDigits(int significantDigits) {
-  return significantDigits < 1 ? 1 : significantDigits;
+constexpr int EffectiveSignificantDigits(int significant_digits) {
+  return significant_digits < 1 ? 1 : significant_digits;
 }
 
 // Recomputes WorkRadix from NumberSystem and Radix (1 for Roman numerals,

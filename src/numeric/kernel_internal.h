@@ -24,9 +24,9 @@ inline Real48 Fail(const ShortString& message) {
 
 // The result of an operation: rounded to 40 bits, or `overflowMessage` when
 // its magnitude lies beyond the type's range.
-inline Real48 Deliver(Wide v, const ShortString& overflowMessage) {
+inline Real48 Deliver(Wide v, const ShortString& overflow_message) {
   if (auto r = Real48::TryFrom(v)) return *r;
-  return Fail(overflowMessage);
+  return Fail(overflow_message);
 }
 
 inline bool IsWhole(Real48 x) { return std::trunc(x.ToDouble()) == x.ToDouble(); }

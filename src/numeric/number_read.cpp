@@ -56,12 +56,12 @@ bool ParseDecimal(std::string_view s, DecimalParts& parts) {
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    bool negativeExponent = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+    bool negative_exponent = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative_exponent = s[i++] == '-';
     if (i == s.size()) return false;
     for (; i < s.size() && IsDecimalDigit(s[i]); ++i)
       parts.exponent = std::min(parts.exponent * 10 + (s[i] - '0'), 100000L);
-    if (negativeExponent) parts.exponent = -parts.exponent;
+    if (negative_exponent) parts.exponent = -parts.exponent;
   }
   return i == s.size();
 }
@@ -75,7 +75,7 @@ Wide ReadRadixDigits(std::string_view s, int radix) {
   if (negative) s.remove_prefix(1);
   Wide whole = 0;
   Wide fraction = 0;
-  Wide fractionScale = 1;
+  Wide fraction_scale = 1;
   bool point = false;
   for (char c : s) {
     if (c == '.' && !point) {
@@ -87,10 +87,10 @@ Wide ReadRadixDigits(std::string_view s, int radix) {
       whole = whole * radix + d;
     } else if (fraction < 0x1p63L) {  // later digits lie below the precision
       fraction = fraction * radix + d;
-      fractionScale *= radix;
+      fraction_scale *= radix;
     }
   }
-  Wide value = whole + fraction / fractionScale;
+  Wide value = whole + fraction / fraction_scale;
   return negative ? -value : value;
 }
 
@@ -123,11 +123,11 @@ bool SplitRadixNumber(std::string_view s, int radix, std::string_view& mantissa,
   if (s[i] != 'e') return false;
   std::size_t start = ++i;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  std::size_t firstDigit = i;
+  std::size_t first_digit = i;
   point = false;
-  for (; i < s.size() && (IsRadixDigit(s[i], radix) || (s[i] == '.' && !point && i > firstDigit)); ++i)
+  for (; i < s.size() && (IsRadixDigit(s[i], radix) || (s[i] == '.' && !point && i > first_digit)); ++i)
     if (s[i] == '.') point = true;
-  if (i == firstDigit || i != s.size()) return false;
+  if (i == first_digit || i != s.size()) return false;
   exponent = s.substr(start);
   if (exponent[0] == '+') exponent.remove_prefix(1);
   return true;
@@ -140,11 +140,11 @@ Real48 NumberTooLarge() {
 
 Real48 RadixTextToNumber(std::string_view text, int radix) {
   std::string_view mantissa;
-  std::string_view exponentText;
-  if (!SplitRadixNumber(text, radix, mantissa, exponentText)) return NumberTooLarge();
+  std::string_view exponent_text;
+  if (!SplitRadixNumber(text, radix, mantissa, exponent_text)) return NumberTooLarge();
   Real48 m = RadixTextToReal(mantissa, radix);
   if (ErrorSet()) return NumberTooLarge();
-  Wide written = exponentText.empty() ? 0 : ReadRadixDigits(exponentText, radix);
+  Wide written = exponent_text.empty() ? 0 : ReadRadixDigits(exponent_text, radix);
   long e = static_cast<long>(std::round(std::fmax(std::fmin(written, 100000), -100000)));  // halves away
   auto scale = RadixPower(radix, e);
   if (!scale) return NumberTooLarge();

@@ -56,14 +56,14 @@ Real48 TextToNumber(std::string_view text, int radix);
 // from zero; "" for values below 1, the longest (255-letter) numeral from 2^31.
 ShortString NumberToText(Real48 x, int radix);
 // As NumberToText with an explicit count of significant digits (0 is taken as 1).
-ShortString NumberToText(Real48 x, int radix, int significantDigits);
+ShortString NumberToText(Real48 x, int radix, int significant_digits);
 
 // Reshapes a number text (optional sign, mantissa digits with at most one point,
 // optional 'e' and a signed whole exponent, the exponent in decimal for R = 10
 // and in radix R otherwise) into the shortest written form with at most
 // CalcOptions.SignificantDigits digits: 12.5, 100, 0.00123, 1.2346e5, 1e-4.
 ShortString FormatNumber(std::string_view text, int radix);
-ShortString FormatNumber(std::string_view text, int radix, int significantDigits);
+ShortString FormatNumber(std::string_view text, int radix, int significant_digits);
 // The 17-character decimal scientific text of x with 11 significant digits,
 // rounded to nearest with halves upward: " 1.2500000000E+01".
 ShortString SciText(Real48 x);

@@ -43,7 +43,7 @@ void AppendDigits(ShortString& out, const Mantissa& m, int from, int to) {
 
 // Leading zeros, padding, rounding to `roundAt` digits, trailing zeros, and
 // the choice of layout (N is the count of significant digits asked for).
-ShortString Layout(bool negative, Mantissa m, int radix, int roundAt, int n) {
+ShortString Layout(bool negative, Mantissa m, int radix, int round_at, int n) {
   if (std::all_of(m.digit, m.digit + m.count, [](std::uint8_t d) { return d == 0; })) return "0";
   int lead = 0;
   while (m.digit[lead] == 0) ++lead;
@@ -51,7 +51,7 @@ ShortString Layout(bool negative, Mantissa m, int radix, int roundAt, int n) {
   m.count -= lead;
   m.exponent -= lead;
   while (m.count < 18) m.digit[m.count++] = 0;
-  RoundTo(m, roundAt, radix);
+  RoundTo(m, round_at, radix);
   while (m.count > 1 && m.digit[m.count - 1] == 0) --m.count;
 
   ShortString out = negative ? "-" : "";
@@ -101,10 +101,10 @@ int ReadExponent(std::string_view s, int radix) {
   return static_cast<int>(negative ? -rounded : rounded);
 }
 
-Mantissa MantissaFromText(std::string_view digitsText, int radix, int exponent) {
+Mantissa MantissaFromText(std::string_view digits_text, int radix, int exponent) {
   Mantissa m;
-  std::size_t point = digitsText.find('.');
-  for (char c : digitsText) {
+  std::size_t point = digits_text.find('.');
+  for (char c : digits_text) {
     if (c == '.' || m.count >= static_cast<int>(ShortString::kMaxLength)) continue;
     int d = DigitValue(c);
     m.digit[m.count++] = static_cast<std::uint8_t>(d >= 0 && d < radix ? d : 0);
@@ -120,10 +120,10 @@ ShortString FormatNumber(std::string_view text, int radix) {
   return FormatNumber(text, radix, CalcOptions.SignificantDigits);
 }
 
-ShortString FormatNumber(std::string_view text, int radix, int significantDigits) {
+ShortString FormatNumber(std::string_view text, int radix, int significant_digits) {
   radix = EffectiveRadix(radix);
   if (radix == 1) radix = 10;
-  const int n = EffectiveSignificantDigits(significantDigits);
+  const int n = EffectiveSignificantDigits(significant_digits);
   bool negative = !text.empty() && text[0] == '-';
   if (!text.empty() && (text[0] == ' ' || text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
   std::size_t e = std::string_view::npos;
@@ -154,9 +154,9 @@ ShortString SciText(Real48 x) {
 
 ShortString NumberToText(Real48 x, int radix) { return NumberToText(x, radix, CalcOptions.SignificantDigits); }
 
-ShortString NumberToText(Real48 x, int radix, int significantDigits) {
+ShortString NumberToText(Real48 x, int radix, int significant_digits) {
   radix = EffectiveRadix(radix);
-  const int n = EffectiveSignificantDigits(significantDigits);
+  const int n = EffectiveSignificantDigits(significant_digits);
   if (radix == 10) return FormatNumber(SciText(x), 10, n);
   if (radix == 1) {
     double rounded = std::round(x.ToDouble());  // halves away from zero

@@ -63,26 +63,26 @@ DigitRun LeadingDigits(Real48 x, int radix, int wanted) {
   const int shift = exponent - 40;
 
   Uint128 whole = 0;
-  std::uint64_t fractionBits = 0;
-  int fractionWidth = 0;
+  std::uint64_t fraction_bits = 0;
+  int fraction_width = 0;
   if (shift >= 0) {
     whole = static_cast<Uint128>(mantissa) << shift;  // below 2^127
   } else {
-    fractionWidth = -shift;
-    whole = fractionWidth < 64 ? mantissa >> fractionWidth : 0;
-    fractionBits = fractionWidth < 64 ? mantissa & ((std::uint64_t{1} << fractionWidth) - 1) : mantissa;
+    fraction_width = -shift;
+    whole = fraction_width < 64 ? mantissa >> fraction_width : 0;
+    fraction_bits = fraction_width < 64 ? mantissa & ((std::uint64_t{1} << fraction_width) - 1) : mantissa;
   }
 
   // Digits of the whole part, most significant first.
   std::uint8_t reversed[128];
-  int wholeCount = 0;
-  for (Uint128 n = whole; n > 0; n /= radix) reversed[wholeCount++] = static_cast<std::uint8_t>(n % radix);
-  for (int i = wholeCount - 1; i >= 0 && run.count < wanted; --i) run.digit[run.count++] = reversed[i];
-  run.exponent = wholeCount - 1;
+  int whole_count = 0;
+  for (Uint128 n = whole; n > 0; n /= radix) reversed[whole_count++] = static_cast<std::uint8_t>(n % radix);
+  for (int i = whole_count - 1; i >= 0 && run.count < wanted; --i) run.digit[run.count++] = reversed[i];
+  run.exponent = whole_count - 1;
 
   // Then the fraction's digits; leading zeros only move the exponent.
-  Fraction fraction(fractionBits, fractionWidth);
-  while (run.count < wanted && fractionWidth > 0 && !fraction.IsZero()) {
+  Fraction fraction(fraction_bits, fraction_width);
+  while (run.count < wanted && fraction_width > 0 && !fraction.IsZero()) {
     int digit = fraction.NextDigit(radix);
     if (run.count == 0 && digit == 0) {
       --run.exponent;

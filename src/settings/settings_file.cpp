@@ -83,15 +83,15 @@ std::vector<std::uint8_t> WriteSettings(const SettingsRecord& record) {
 
 std::optional<SettingsRecord> ReadSettings(std::span<const std::uint8_t> bytes) {
   ItemReader in(bytes);
-  const std::uint8_t paletteLength = in.Byte();
-  if (paletteLength == 0) return std::nullopt;  // also an empty file
+  const std::uint8_t palette_length = in.Byte();
+  if (palette_length == 0) return std::nullopt;  // also an empty file
   SettingsRecord record;
-  record.Palette = in.Present(paletteLength);
-  if (record.Palette.size() < paletteLength) return std::nullopt;
+  record.Palette = in.Present(palette_length);
+  if (record.Palette.size() < palette_length) return std::nullopt;
 
   record.Selection = ReadSelection(in);
-  const std::uint16_t historyLength = in.Word();
-  record.History = in.Present(historyLength);
+  const std::uint16_t history_length = in.Word();
+  record.History = in.Present(history_length);
   if (record.History.empty()) record.History.push_back(0);
   record.DoubleDelay = in.Word();
   record.MouseReverse = in.Byte();

@@ -39,7 +39,7 @@ Cp866Decoded Utf8ToCp866(std::string_view utf8) {
     ++characters;
     auto cp = cp866_detail::DecodeUtf8(utf8, i);
     auto code = cp ? UnicodeToCp866(*cp) : std::nullopt;
-    if (!code && result.badPosition == 0) result.badPosition = characters;
+    if (!code && result.bad_position == 0) result.bad_position = characters;
     result.text += static_cast<char>(code ? *code : '?');
   }
   return result;

@@ -120,7 +120,7 @@ std::string Cp866GlyphsToUtf8(std::string_view cp866);
 // Result of decoding UTF-8 input into CP866.
 struct Cp866Decoded {
   std::string text;              // every character converted; unconvertible ones as '?'
-  std::size_t badPosition = 0;   // 1-based character index of the first bad one, 0 if none
+  std::size_t bad_position = 0;   // 1-based character index of the first bad one, 0 if none
 };
 
 // UTF-8 to CP866. A character with no CP866 form, or an invalid UTF-8

@@ -106,11 +106,11 @@ class ShortString {
     if (position < 1) position = 1;
     if (position > length_ + 1u) position = length_ + 1u;
     std::size_t at = position - 1;
-    std::size_t newLength = std::min(kMaxLength, length_ + text.size());
-    std::size_t keptTail = newLength > at + text.size() ? newLength - at - text.size() : 0;
-    for (std::size_t i = keptTail; i-- > 0;) data_[at + text.size() + i] = data_[at + i];
+    std::size_t new_length = std::min(kMaxLength, length_ + text.size());
+    std::size_t kept_tail = new_length > at + text.size() ? new_length - at - text.size() : 0;
+    for (std::size_t i = kept_tail; i-- > 0;) data_[at + text.size() + i] = data_[at + i];
     for (std::size_t i = 0; i < text.size() && at + i < kMaxLength; ++i) data_[at + i] = text[i];
-    length_ = static_cast<std::uint8_t>(newLength);
+    length_ = static_cast<std::uint8_t>(new_length);
   }
   // 1-based position of the first occurrence of `text`, 0 if none or empty.
   constexpr std::size_t Pos(std::string_view text) const {

@@ -67,8 +67,8 @@ int ScanChar(char c, std::string_view s, int start, bool match, bool backward) {
   return Walk(s, start, backward, [&](std::uint8_t x) { return (x == wanted) == match; });
 }
 
-int ScanSet(const CharSet& set, std::string_view s, int start, bool inSet, bool backward) {
-  return Walk(s, start, backward, [&](std::uint8_t x) { return set.Contains(x) == inSet; });
+int ScanSet(const CharSet& set, std::string_view s, int start, bool in_set, bool backward) {
+  return Walk(s, start, backward, [&](std::uint8_t x) { return set.Contains(x) == in_set; });
 }
 
 int SkipSpaces(std::string_view s, int start) { return ScanChar(' ', s, start, false, false); }

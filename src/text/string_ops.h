@@ -30,7 +30,7 @@ int PosFrom(std::string_view sub, std::string_view s, int start);
 // differs from it (match false); 0 when the walk leaves the text.
 int ScanChar(char c, std::string_view s, int start, bool match, bool backward);
 // As ScanChar, testing membership (inSet true) or non-membership of `set`.
-int ScanSet(const CharSet& set, std::string_view s, int start, bool inSet, bool backward);
+int ScanSet(const CharSet& set, std::string_view s, int start, bool in_set, bool backward);
 // The first non-blank at or after `start`, 0 if none.
 int SkipSpaces(std::string_view s, int start);
 

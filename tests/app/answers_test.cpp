@@ -27,10 +27,10 @@ std::vector<std::string> AllLetters() {
 }
 
 // The answer the last save question got through the standard boxes.
-std::uint16_t g_answer = 0;
+std::uint16_t GAnswer = 0;
 std::uint16_t RecordSaveAnswer(int code, void* info) {
   const std::uint16_t answer = StdEditorDialog(code, info);
-  if (code == edSaveUntitled) g_answer = answer;
+  if (code == edSaveUntitled) GAnswer = answer;
   return answer;
 }
 
@@ -46,7 +46,7 @@ TEST_F(AnswersTest, SaveQuestionsAnswerOnlyToTheShownHotLetters) {
       Type("text");
       Run();
       EditorDialog = RecordSaveAnswer;
-      g_answer = 0;
+      GAnswer = 0;
       bool asked = false;
       KeyThen(q.key, {[&] {
         for (const std::string& row : Rows(0, 0, 80, 25))
@@ -59,7 +59,7 @@ TEST_F(AnswersTest, SaveQuestionsAnswerOnlyToTheShownHotLetters) {
       const std::uint16_t expected = letter == "д" || letter == "Д"   ? cmYes
                                      : letter == "н" || letter == "Н" ? cmNo
                                                                       : cmCancel;
-      EXPECT_EQ(g_answer, expected);
+      EXPECT_EQ(GAnswer, expected);
     }
   }
 }

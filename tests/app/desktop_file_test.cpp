@@ -119,7 +119,7 @@ TEST_F(DesktopFileTest, WindowsComeBackWithTheirPlacesFilesAndCursors) {
     SCOPED_TRACE(expected[i].title);
     EXPECT_EQ(Title(windows[i]), expected[i].title);
     EXPECT_EQ(windows[i]->GetBounds(), expected[i].bounds);
-    EXPECT_EQ(windows[i]->editor->Doc().selection(), expected[i].selection);
+    EXPECT_EQ(windows[i]->editor->Doc().CurrentSelection(), expected[i].selection);
   }
   EXPECT_EQ(windows[0]->editor->Text(), "") << "a window's text is never stored";
   EXPECT_EQ(windows[2]->editor->Text(), "first line\nsecond line\nthird\n");

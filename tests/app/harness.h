@@ -64,10 +64,10 @@ class WorkspaceTest : public test::HeadlessTest<TestWorkspace> {
   void PostThen(const std::function<void()>& post, const test::Steps& steps);
 
   test::TempDir temp_{"vx_app_"};
-  test::ChangeDirectory inside_{temp_.path()};
+  test::ChangeDirectory inside_{temp_.Path()};
 
  protected:
-  std::filesystem::path dir = temp_.path();
+  std::filesystem::path dir_ = temp_.Path();
 };
 
 }  // namespace vx::app_test

@@ -115,7 +115,7 @@ TEST_F(HelpTest, ScrollsByKeysAndStaysWithinTheText) {
 
 TEST(HelpText, FitsTheWindowAndTheCodePage) {
   for (const HelpPart& part : HelpParts()) {
-    EXPECT_EQ(Utf8ToCp866(part.text).badPosition, 0u) << part.text.substr(0, 40);
+    EXPECT_EQ(Utf8ToCp866(part.text).bad_position, 0u) << part.text.substr(0, 40);
   }
   for (const std::string& line : BuildHelpDocument().lines)
     EXPECT_LE(line.size(), static_cast<std::size_t>(kHelpLineWidth)) << Cp866ToUtf8(line);

@@ -26,11 +26,11 @@ class SaveSettingsTest : public WorkspaceTest {
   // Shift+F9, then `answer` once the box is drawn; the box's rows are kept.
   void AskAndAnswer(const std::function<void()>& answer) {
     KeyThen(kbShiftF9, {[&] {
-          box = Rows(25, 8, 55, 16);
+          box_ = Rows(25, 8, 55, 16);
           answer();
         }});
   }
-  std::vector<std::string> box;
+  std::vector<std::string> box_;
 };
 
 TEST_F(SaveSettingsTest, AsksInTheFixedBoxCentredOnTheDesktop) {
@@ -45,7 +45,7 @@ TEST_F(SaveSettingsTest, AsksInTheFixedBoxCentredOnTheDesktop) {
       "║     ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀   ║",
       "╚════════════════════════════╝",
   };
-  EXPECT_EQ(box, expected);
+  EXPECT_EQ(box_, expected);
   EXPECT_EQ(app->commands.front(), cmSaveSettings);
 }
 

@@ -33,7 +33,7 @@ class ShellTest : public WorkspaceTest {
  protected:
   // An executable script in the test directory; returns its full path.
   std::string Script(const std::string& name, const std::string& body) {
-    const fs::path path = dir / name;
+    const fs::path path = dir_ / name;
     test::WriteFile(path, "#!/bin/sh\n" + body + "\n");
     fs::permissions(path, fs::perms::owner_all);
     return path.string();
@@ -53,17 +53,17 @@ TEST_F(ShellTest, ChildRunsWithInterruptAndQuitAtTheirDefaults) {
 
   ASSERT_TRUE(started);
   // The child has ended before RunProgramAndWait returns: its files are there.
-  const std::string line = ReadFile(dir / "ignored");
+  const std::string line = ReadFile(dir_ / "ignored");
   ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
   const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
   EXPECT_EQ(mask & (1ull << (SIGINT - 1)), 0u);
   EXPECT_EQ(mask & (1ull << (SIGQUIT - 1)), 0u);
-  EXPECT_EQ(ReadFile(dir / "args"), "0\n");  // an empty command line
+  EXPECT_EQ(ReadFile(dir_ / "args"), "0\n");  // an empty command line
 }
 
 TEST_F(ShellTest, ProgramThatCannotStartReturnsAtOnce) {
-  EXPECT_FALSE(RunProgramAndWait((dir / "no-such-shell").string()));
-  const std::string not_executable = (dir / "plain").string();
+  EXPECT_FALSE(RunProgramAndWait((dir_ / "no-such-shell").string()));
+  const std::string not_executable = (dir_ / "plain").string();
   std::ofstream(not_executable) << "text\n";
   EXPECT_FALSE(RunProgramAndWait(not_executable));
 }
@@ -77,7 +77,7 @@ TEST_F(ShellTest, CommandSuspendsRunsComspecAndRedraws) {
   EXPECT_TRUE(Run());
   // The hint names the command the shell knows, on a line of its own.
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Для возврата введите exit\n");
-  EXPECT_EQ(ReadFile(dir / "ran"), "ran\n");
+  EXPECT_EQ(ReadFile(dir_ / "ran"), "ran\n");
   EXPECT_EQ(term->SuspendCount(), 1);
   EXPECT_FALSE(term->Suspended());
   // The whole screen was presented again after the shell.
@@ -89,7 +89,7 @@ TEST_F(ShellTest, CommandSuspendsRunsComspecAndRedraws) {
 
 TEST_F(ShellTest, FailedStartStillGivesTheScreenBack) {
   Make();
-  const ScopedEnv comspec("COMSPEC", (dir / "no-such-shell").string());
+  const ScopedEnv comspec("COMSPEC", (dir_ / "no-such-shell").string());
   app->PutEvent(TEvent::Command(cmRunShell));
   EXPECT_TRUE(Run());
   EXPECT_EQ(term->SuspendCount(), 1);

@@ -120,7 +120,7 @@ TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
     if (save_as) CommandThen(cmSaveAs, steps);
     else KeyThen(kbF2, steps);
     EXPECT_TRUE(asked);
-    EXPECT_EQ(test::ReadFile(dir / file), "вырезанный текст\n");
+    EXPECT_EQ(test::ReadFile(dir_ / file), "вырезанный текст\n");
     EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
     EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
     EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
@@ -185,11 +185,11 @@ TEST_F(WindowsTest, OpenEditWindowUsesTheFixedRectangleAndRefusesLongerNames) {
   TWindow* w = app->OpenEditWindow(name79);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->GetBounds(), TRect(0, 0, 80, 23));  // also on a larger screen
-  EXPECT_EQ(static_cast<TEditWindow*>(w)->editor->FileName(), (dir / name79).string());
+  EXPECT_EQ(static_cast<TEditWindow*>(w)->editor->FileName(), (dir_ / name79).string());
 
   // Cut to 79, this name would be the file above: it is refused instead, in
   // either way of treating a missing file.
-  for (const MissingFile missing : {MissingFile::report, MissingFile::startNew}) {
+  for (const MissingFile missing : {MissingFile::kReport, MissingFile::kStartNew}) {
     const std::size_t before = app->DeskTop()->Children().size();
     std::string box;
     TWindow* refused = w;
@@ -249,9 +249,9 @@ TEST_F(WindowsTest, OpenFileDialogStartsOnTheWildcardEveryTime) {
     EXPECT_NE(shown.find("*.*"), std::string::npos) << shown;
     auto* front = dynamic_cast<TEditWindow*>(app->DeskTop()->Current());
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->editor->FileName(), (dir / "a.txt").string());
+    EXPECT_EQ(front->editor->FileName(), (dir_ / "a.txt").string());
     // The dialog's data keeps the full path of the file opened.
-    EXPECT_EQ(OpenFileName, (dir / "a.txt").string());
+    EXPECT_EQ(OpenFileName, (dir_ / "a.txt").string());
   }
 }
 
@@ -318,10 +318,10 @@ TEST_F(WindowsTest, EmergencyCopiesHoldEveryModifiedTextAndNothingElse) {
   Run();
   Clipboard->InsertText("clip", false);
   const std::vector<std::string> notes = app->WriteEmergencyCopies();
-  EXPECT_EQ(test::ReadFile(dir / "edited.txt.SAV"), "+edited\n");
-  EXPECT_EQ(test::ReadFile(dir / "varnelix-1.SAV"), "fresh");
-  EXPECT_FALSE(std::filesystem::exists(dir / "kept.txt.SAV"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "varnelix-2.SAV"));
+  EXPECT_EQ(test::ReadFile(dir_ / "edited.txt.SAV"), "+edited\n");
+  EXPECT_EQ(test::ReadFile(dir_ / "varnelix-1.SAV"), "fresh");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "kept.txt.SAV"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "varnelix-2.SAV"));
   ASSERT_EQ(notes.size(), 2u);
   for (const std::string& note : notes) EXPECT_NE(note.find("записан в"), std::string::npos) << note;
 }

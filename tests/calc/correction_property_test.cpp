@@ -29,18 +29,18 @@ void ExpectCloseValues(const ShortString& actual, const ShortString& expected, i
   std::string_view a = actual.view();
   std::string_view e = expected.view();
   for (;;) {
-    std::size_t aEnd = std::min(a.find("; "), a.size());
-    std::size_t eEnd = std::min(e.find("; "), e.size());
-    double x = TextToNumber(a.substr(0, aEnd), radix).ToDouble();
-    double y = TextToNumber(e.substr(0, eEnd), radix).ToDouble();
+    std::size_t a_end = std::min(a.find("; "), a.size());
+    std::size_t e_end = std::min(e.find("; "), e.size());
+    double x = TextToNumber(a.substr(0, a_end), radix).ToDouble();
+    double y = TextToNumber(e.substr(0, e_end), radix).ToDouble();
     ASSERT_TRUE(ErrorText.empty());
     ASSERT_NEAR(x, y, 1e-5 * std::max(1.0, std::abs(y)));
-    if (aEnd == a.size() || eEnd == e.size()) {
-      ASSERT_EQ(aEnd == a.size(), eEnd == e.size()) << "a different count of values";
+    if (a_end == a.size() || e_end == e.size()) {
+      ASSERT_EQ(a_end == a.size(), e_end == e.size()) << "a different count of values";
       return;
     }
-    a.remove_prefix(aEnd + 2);
-    e.remove_prefix(eEnd + 2);
+    a.remove_prefix(a_end + 2);
+    e.remove_prefix(e_end + 2);
   }
 }
 
@@ -72,16 +72,16 @@ TEST_P(CorrectionProperty, RewrittenTextGivesTheSameResult) {
     if (!ErrorText.empty()) continue;
     ++evaluated;
     SCOPED_TRACE("typed: " + typed + "   corrected: " + Cp866ToUtf8(expression.view()));
-    ASSERT_NE(report.Correction, CorrectionOutcome::Unfaithful);
-    if (report.Correction == CorrectionOutcome::NoRomanZero) {
+    ASSERT_NE(report.Correction, CorrectionOutcome::kUnfaithful);
+    if (report.Correction == CorrectionOutcome::kNoRomanZero) {
       ASSERT_EQ(c.settings.Radix, 1);
     }
-    if (report.Correction != CorrectionOutcome::Rewritten) continue;
+    if (report.Correction != CorrectionOutcome::kRewritten) continue;
     ++rewritten;
 
     ScopedSettings::Apply(original);
-    ShortString typedAgain = ToCp866(typed);
-    ShortString expected = EvaluateExpression(typedAgain);
+    ShortString typed_again = ToCp866(typed);
+    ShortString expected = EvaluateExpression(typed_again);
     ASSERT_TRUE(ErrorText.empty());
     ScopedSettings::Apply(reading);
     ShortString actual = EvaluateExpression(expression);

@@ -111,7 +111,7 @@ TEST(Correction, ARomanZeroThatCannotBeWrittenKeepsTheTypedText) {
   ShortString result = EvaluateExpressionReporting(expression, report);
   EXPECT_EQ(result.view(), "");  // 5 - 796 is negative: Roman writes nothing
   EXPECT_EQ(ErrorText.view(), "");
-  EXPECT_EQ(report.Correction, CorrectionOutcome::NoRomanZero);
+  EXPECT_EQ(report.Correction, CorrectionOutcome::kNoRomanZero);
   EXPECT_EQ(expression.view(), "V-(II(CD)+|-IV|)");
   ShortString positive("M-(II(CD)+|-IV|)");
   EXPECT_EQ(EvaluateExpressionReporting(positive, report).view(), "CCIV");
@@ -126,7 +126,7 @@ TEST(Correction, ARewriteLongerThan255CharactersIsNotCut) {
   EvaluationReport report;
   ShortString result = EvaluateExpressionReporting(expression, report);
   EXPECT_EQ(result.view(), "126");
-  EXPECT_EQ(report.Correction, CorrectionOutcome::TooLong);
+  EXPECT_EQ(report.Correction, CorrectionOutcome::kTooLong);
   EXPECT_EQ(expression.view(), typed);
   EXPECT_EQ(ErrorPos, typed.size() + 1);
 }
@@ -141,7 +141,7 @@ TEST(Correction, CursorBehindA255CharacterRewrite) {
   EvaluationReport report;
   EvaluateExpressionReporting(expression, report);
   ASSERT_EQ(ErrorText.view(), "");
-  EXPECT_EQ(report.Correction, CorrectionOutcome::Rewritten);
+  EXPECT_EQ(report.Correction, CorrectionOutcome::kRewritten);
   EXPECT_EQ(expression.size(), 255u);
   EXPECT_EQ(expression.view().substr(0, 12), "11; 11; 1; 1");
   EXPECT_EQ(ErrorPos, 256);

@@ -25,20 +25,20 @@ TEST(NoHeap, EvaluationsAllocateNothing) {
   const char* roman[] = {"XIV+II", "II*(-X)", "MCM/X", "V-(II(CD)+|-IV|)"};
   // Texts converted before counting: the conversion of the test's UTF-8 is no
   // part of an evaluation.
-  std::vector<ShortString> decimalTexts;
-  for (const char* e : expressions) decimalTexts.push_back(ToCp866(e));
-  std::vector<ShortString> hexTexts(std::begin(hex), std::end(hex));
-  std::vector<ShortString> romanTexts(std::begin(roman), std::end(roman));
+  std::vector<ShortString> decimal_texts;
+  for (const char* e : expressions) decimal_texts.push_back(ToCp866(e));
+  std::vector<ShortString> hex_texts(std::begin(hex), std::end(hex));
+  std::vector<ShortString> roman_texts(std::begin(roman), std::end(roman));
 
   struct Run {
     Settings settings;
     const std::vector<ShortString>* texts;
   };
   const Run runs[] = {
-      {{}, &decimalTexts},
-      {{.Flags = CorrectExpression | ErrorInfo | UseAbbreviations, .Digits = 11}, &decimalTexts},
-      {{.Radix = 16, .Flags = CorrectExpression}, &hexTexts},
-      {{.Radix = 1, .Flags = CorrectExpression}, &romanTexts},
+      {{}, &decimal_texts},
+      {{.Flags = CorrectExpression | ErrorInfo | UseAbbreviations, .Digits = 11}, &decimal_texts},
+      {{.Radix = 16, .Flags = CorrectExpression}, &hex_texts},
+      {{.Radix = 1, .Flags = CorrectExpression}, &roman_texts},
   };
   long counted = 0;
   int evaluations = 0;

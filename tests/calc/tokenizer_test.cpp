@@ -34,7 +34,7 @@ TEST(OperatorTable, HoldsTheVocabulary) {
   EXPECT_EQ(OperatorTable[4].Apply(6, 3), Real48(2));    // the left operand comes first
   EXPECT_EQ(OperatorTable[7].Apply(0, -2), Real48(2));  // one operand: the second
   // Every name but the markers and the constants is found as its own code.
-  for (int code = 3; code <= OperatorCount; ++code) {
+  for (int code = 3; code <= kOperatorCount; ++code) {
     std::string name(OperatorTable[code].Name);
     EXPECT_EQ(LookUpName(name, false).Code, code) << name;
   }
@@ -48,24 +48,24 @@ TEST(OperatorTable, LooksUpNamesAndAbbreviations) {
     const char* full;  // the name the code stands for
   };
   for (const Row& r : {
-           Row{"ar", false, NameKind::Operator, "ar"},       Row{"sqr", false, NameKind::Operator, "sqr"},
-           Row{"cos", false, NameKind::Operator, "cos"},     Row{"cth", false, NameKind::Operator, "cth"},
-           Row{"cth", true, NameKind::Operator, "cth"},      Row{"pi", false, NameKind::Pi, ""},
-           Row{"cu", false, NameKind::Unknown, ""},          Row{"cu", true, NameKind::Operator, "cube"},
-           Row{"fr", true, NameKind::Operator, "frac"},      Row{"si", true, NameKind::Operator, "sin"},
-           Row{"d", true, NameKind::Operator, "div"},        Row{"p", true, NameKind::Pi, ""},
-           Row{"arcs", true, NameKind::Operator, "arcsin"},  Row{"cose", true, NameKind::Operator, "cosec"},
-           Row{"sq", true, NameKind::Ambiguous, ""},         Row{"s", true, NameKind::Ambiguous, ""},
-           Row{"c", true, NameKind::Ambiguous, ""},          Row{"m", true, NameKind::Ambiguous, ""},
-           Row{"a", true, NameKind::Ambiguous, ""},          Row{"t", true, NameKind::Ambiguous, ""},
-           Row{"l", true, NameKind::Ambiguous, ""},          Row{"arcc", true, NameKind::Ambiguous, ""},
-           Row{"ct", true, NameKind::Ambiguous, ""},         Row{"cot", true, NameKind::Unknown, ""},
-           Row{"arcsin", false, NameKind::Operator, "arcsin"}, Row{"x", true, NameKind::Unknown, ""},
+           Row{"ar", false, NameKind::kOperator, "ar"},       Row{"sqr", false, NameKind::kOperator, "sqr"},
+           Row{"cos", false, NameKind::kOperator, "cos"},     Row{"cth", false, NameKind::kOperator, "cth"},
+           Row{"cth", true, NameKind::kOperator, "cth"},      Row{"pi", false, NameKind::kPi, ""},
+           Row{"cu", false, NameKind::kUnknown, ""},          Row{"cu", true, NameKind::kOperator, "cube"},
+           Row{"fr", true, NameKind::kOperator, "frac"},      Row{"si", true, NameKind::kOperator, "sin"},
+           Row{"d", true, NameKind::kOperator, "div"},        Row{"p", true, NameKind::kPi, ""},
+           Row{"arcs", true, NameKind::kOperator, "arcsin"},  Row{"cose", true, NameKind::kOperator, "cosec"},
+           Row{"sq", true, NameKind::kAmbiguous, ""},         Row{"s", true, NameKind::kAmbiguous, ""},
+           Row{"c", true, NameKind::kAmbiguous, ""},          Row{"m", true, NameKind::kAmbiguous, ""},
+           Row{"a", true, NameKind::kAmbiguous, ""},          Row{"t", true, NameKind::kAmbiguous, ""},
+           Row{"l", true, NameKind::kAmbiguous, ""},          Row{"arcc", true, NameKind::kAmbiguous, ""},
+           Row{"ct", true, NameKind::kAmbiguous, ""},         Row{"cot", true, NameKind::kUnknown, ""},
+           Row{"arcsin", false, NameKind::kOperator, "arcsin"}, Row{"x", true, NameKind::kUnknown, ""},
        }) {
     SCOPED_TRACE(std::string(r.name) + (r.abbreviations ? " with abbreviations" : ""));
     NameLookup found = LookUpName(r.name, r.abbreviations);
     EXPECT_EQ(found.Kind, r.kind);
-    if (r.kind == NameKind::Operator) {
+    if (r.kind == NameKind::kOperator) {
       EXPECT_EQ(OperatorTable[found.Code].Name, r.full);
     }
   }

@@ -30,9 +30,9 @@ TEST(CalendarArithmetic, AgreesWithStdChronoForEveryMonthOfTheRange) {
       // and blanks everywhere else.
       const auto grid = BuildMonthGrid(month, year);
       ASSERT_TRUE(grid.has_value()) << month << "/" << year;
-      const int firstCell = ChronoColumn(1, month, year) + 1;
+      const int first_cell = ChronoColumn(1, month, year) + 1;
       for (int cell = 1; cell <= MonthGrid::kCells; ++cell) {
-        const int expected = cell >= firstCell && cell < firstCell + days ? cell - firstCell + 1 : 0;
+        const int expected = cell >= first_cell && cell < first_cell + days ? cell - first_cell + 1 : 0;
         ASSERT_EQ(grid->DayAt(cell), expected) << "cell " << cell << " of " << month << "/" << year;
       }
     }

@@ -10,13 +10,13 @@ namespace {
 CalcRequest Parse(std::vector<std::string_view> args) { return ParseCalcArgs(args); }
 
 TEST(CalcArgs, OptionsOverrideTheSettingsFileValues) {
-  const CalcSettings fromFile{1, 8, 1, 2, 7};
+  const CalcSettings from_file{1, 8, 1, 2, 7};
   struct Case {
     std::vector<std::string_view> args;
     CalcSettings settings;
   };
   const Case cases[] = {
-      {{}, fromFile},
+      {{}, from_file},
       {{"--radix", "16"}, {0, 16, 1, 2, 7}},
       {{"--radix=2"}, {0, 2, 1, 2, 7}},
       {{"--roman"}, {1, 8, 1, 2, 7}},
@@ -29,7 +29,7 @@ TEST(CalcArgs, OptionsOverrideTheSettingsFileValues) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const CalcRequest request = Parse(c.args);
     ASSERT_EQ(request.Error, "");
-    EXPECT_EQ(request.Apply(fromFile), c.settings);
+    EXPECT_EQ(request.Apply(from_file), c.settings);
   }
 }
 

@@ -22,7 +22,7 @@ class CalcCommand : public ::testing::Test {
   void SetUp() override { test::ResetProcessState(); }
   void TearDown() override { test::ResetProcessState(); }
   test::TempDir temp_{"vx_cli_"};
-  test::ChangeDirectory inside_{temp_.path()};
+  test::ChangeDirectory inside_{temp_.Path()};
 };
 
 TEST_F(CalcCommand, ArgumentsAreEvaluatedLikeTheDialog) {
@@ -90,22 +90,22 @@ TEST_F(CalcCommand, LinesLongerThan255CharactersAreRefused) {
   std::string cyrillic255 = "1";
   for (int i = 0; i < 254; ++i) cyrillic255 += "ж";
   const std::string huge(100000, '1');
-  const std::string tooLong = "Выражение длиннее 255 символов.";
+  const std::string too_long = "Выражение длиннее 255 символов.";
   TestIo t(ascii255 + "\n" + ascii255 + " \n" + cyrillic255 + "\n" + cyrillic255 + "ж\n" + huge + "\n2+2\n");
   EXPECT_EQ(t.Run({"--calc", "--tsv"}), 1);
   const auto messages = Messages(t.out.str());
   ASSERT_EQ(messages.size(), 6u);
-  EXPECT_NE(messages[0], tooLong);
-  EXPECT_EQ(messages[1], tooLong);
+  EXPECT_NE(messages[0], too_long);
+  EXPECT_EQ(messages[1], too_long);
   EXPECT_EQ(messages[2], "Синтаксическая ошибка.");  // the first "ж", not the length
-  EXPECT_EQ(messages[3], tooLong);
-  EXPECT_EQ(messages[4], tooLong);
+  EXPECT_EQ(messages[3], too_long);
+  EXPECT_EQ(messages[4], too_long);
   EXPECT_EQ(messages[5], "");
 
   TestIo plain(huge + "\n2+2\n");
   EXPECT_EQ(plain.Run({"--calc"}), 1);
   EXPECT_EQ(plain.out.str(), "ошибка\n4\n");
-  EXPECT_EQ(plain.err.str(), "varnelix: строка 1, позиция 256: " + tooLong + "\n");
+  EXPECT_EQ(plain.err.str(), "varnelix: строка 1, позиция 256: " + too_long + "\n");
   TestIo argument;
   EXPECT_EQ(argument.Run({"--calc", huge, "1"}), 1);
   EXPECT_EQ(argument.out.str(), "ошибка\n1\n");
@@ -141,9 +141,9 @@ TEST_F(CalcCommand, SettingsComeFromTheFileAndTheOptions) {
   record.Calc.Radix = 16;
   ASSERT_TRUE(WriteSettingsFile(kSettingsFileName, record));
 
-  TestIo fromFile, overridden, ignored, roman, radians, digits, abbrev;
-  EXPECT_EQ(fromFile.Run({"--calc", "FF+1"}), 0);
-  EXPECT_EQ(fromFile.out.str(), "100\n");
+  TestIo from_file, overridden, ignored, roman, radians, digits, abbrev;
+  EXPECT_EQ(from_file.Run({"--calc", "FF+1"}), 0);
+  EXPECT_EQ(from_file.out.str(), "100\n");
   EXPECT_EQ(overridden.Run({"--calc", "--radix", "2", "101+1"}), 0);
   EXPECT_EQ(overridden.out.str(), "110\n");
   EXPECT_EQ(ignored.Run({"--calc", "--no-ini", "FF"}), 1);

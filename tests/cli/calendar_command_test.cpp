@@ -41,16 +41,16 @@ TEST(CalendarCommand, SixWeeksAndTheEndsOfTheRange) {
 }
 
 TEST(CalendarCommand, DefaultsToTheCurrentMonth) {
-  TestIo none, yearOnly, explicitMonth;
-  for (TestIo* t : {&none, &yearOnly, &explicitMonth}) {
-    t->io.currentYear = 2024;
-    t->io.currentMonth = 9;
+  TestIo none, year_only, explicit_month;
+  for (TestIo* t : {&none, &year_only, &explicit_month}) {
+    t->io.current_year = 2024;
+    t->io.current_month = 9;
   }
   ASSERT_EQ(none.Run({"--cal"}), 0);
-  ASSERT_EQ(yearOnly.Run({"--cal", "2024"}), 0);
-  ASSERT_EQ(explicitMonth.Run({"--cal", "9", "2024"}), 0);
-  EXPECT_EQ(none.out.str(), explicitMonth.out.str());
-  EXPECT_EQ(yearOnly.out.str(), explicitMonth.out.str());
+  ASSERT_EQ(year_only.Run({"--cal", "2024"}), 0);
+  ASSERT_EQ(explicit_month.Run({"--cal", "9", "2024"}), 0);
+  EXPECT_EQ(none.out.str(), explicit_month.out.str());
+  EXPECT_EQ(year_only.out.str(), explicit_month.out.str());
 }
 
 TEST(CalendarCommand, HighlightsTheWeekendOnlyWhenAsked) {
@@ -105,7 +105,7 @@ TEST(CalendarCommand, MessagesNameTheFault) {
 }
 
 TEST(Dispatch, CommandsHelpAndVersion) {
-  TestIo help, version, unknown, fullScreen, file;
+  TestIo help, version, unknown, full_screen, file;
   EXPECT_EQ(help.Run({"--help"}), 0);
   EXPECT_NE(help.out.str().find("--calc"), std::string::npos);
   EXPECT_NE(help.out.str().find("--cal "), std::string::npos);
@@ -113,7 +113,7 @@ TEST(Dispatch, CommandsHelpAndVersion) {
   EXPECT_EQ(version.out.str().rfind("varnelix ", 0), 0u);
   EXPECT_EQ(unknown.Run({"--frobnicate"}), 2);
   EXPECT_NE(unknown.err.str().find("--frobnicate"), std::string::npos);
-  EXPECT_EQ(fullScreen.Run({}), 99);
+  EXPECT_EQ(full_screen.Run({}), 99);
   EXPECT_EQ(file.Run({"notes.txt"}), 99);
   TestIo extra;
   EXPECT_EQ(extra.Run({"--version", "x"}), 2);

@@ -11,7 +11,7 @@ namespace {
 
 // Every line as read, with "+rest" appended for an overflowing line's rest
 // when it is taken (every other line's rest is dropped).
-std::vector<std::string> ReadAll(const std::string& input, bool takeRest) {
+std::vector<std::string> ReadAll(const std::string& input, bool take_rest) {
   std::istringstream in(input);
   LineReader reader(in);
   std::vector<std::string> lines;
@@ -19,7 +19,7 @@ std::vector<std::string> ReadAll(const std::string& input, bool takeRest) {
     std::string line(reader.Line());
     if (reader.Overflowed()) {
       line += "|overflow";
-      if (takeRest) {
+      if (take_rest) {
         std::string rest;
         reader.TakeRest([&](std::string_view piece) { rest += piece; });
         line += "|" + rest;

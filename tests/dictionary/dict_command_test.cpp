@@ -28,7 +28,7 @@ class DictCommand : public ::testing::Test {
   }
   void TearDown() override { test::ResetProcessState(); }
   vx::test::TempDir dir_;
-  vx::test::ChangeDirectory inside_{dir_.path()};
+  vx::test::ChangeDirectory inside_{dir_.Path()};
 };
 
 TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {
@@ -60,7 +60,7 @@ TEST_F(DictCommand, WordsNotFoundGoToTheErrorStreamOnly) {
 }
 
 TEST_F(DictCommand, SaysWhenThereIsNoDictionaryAndWhenUsedWrongly) {
-  std::filesystem::remove(dir_.path() / "english.dic");
+  std::filesystem::remove(dir_.Path() / "english.dic");
   TestIo missing;
   EXPECT_EQ(missing.Run({"--dict", "house"}), 1);
   EXPECT_EQ(missing.out.str(), "");

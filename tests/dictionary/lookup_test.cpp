@@ -227,7 +227,7 @@ struct ToneLog {
 // file at once instead of waiting for a writer for ever.
 TEST(LookupWord, AFifoNamedLikeTheDictionaryIsNotWaitedFor) {
   test::TempDir dir;
-  test::ChangeDirectory inside(dir.path());
+  test::ChangeDirectory inside(dir.Path());
   ASSERT_EQ(::mkfifo("english.dic", 0600), 0);
   EXPECT_TRUE(test::FinishesInTime(5, [] {
     MemoData memo;
@@ -237,7 +237,7 @@ TEST(LookupWord, AFifoNamedLikeTheDictionaryIsNotWaitedFor) {
 
 TEST(LookupWord, ReadsTheFileAfreshOnEveryRequest) {
   test::TempDir dir;
-  test::ChangeDirectory inside(dir.path());
+  test::ChangeDirectory inside(dir.Path());
   const std::string image = BuildDictionaryImage({{"HOUSE", "дом"}, {"EMPTY", ""}});
   ToneLog log;
   MemoData memo;
@@ -264,7 +264,7 @@ TEST(LookupWord, ReadsTheFileAfreshOnEveryRequest) {
   EXPECT_EQ(LookupWord("   ", memo, "english", log.Function()), LookupStatus::kEmptyWord);
   EXPECT_EQ(log.tones.size(), 3u);
 
-  std::filesystem::remove(dir.path() / "english.dic");
+  std::filesystem::remove(dir.Path() / "english.dic");
   EXPECT_EQ(LookupWord("house", memo, "english", {}), LookupStatus::kNoFile);
   dir.Write("english.dic", image);
   EXPECT_EQ(LookupWord("house", memo, "english", {}), LookupStatus::kFound);
@@ -272,8 +272,8 @@ TEST(LookupWord, ReadsTheFileAfreshOnEveryRequest) {
   dir.Write("abcdefgh.dic", image);
   EXPECT_EQ(LookupWord("house", memo, "abcdefghij", {}), LookupStatus::kFound) << "the stem is cut to 8";
 
-  std::filesystem::remove(dir.path() / "english.dic");
-  std::filesystem::create_directory(dir.path() / "english.dic");
+  std::filesystem::remove(dir.Path() / "english.dic");
+  std::filesystem::create_directory(dir.Path() / "english.dic");
   EXPECT_EQ(LookupWord("house", memo, "english", {}), LookupStatus::kNoFile) << "a directory is no dictionary";
 }
 

@@ -53,7 +53,7 @@ TEST(BaseForms, UndoTheRegularInflections) {
 // The first base form in the dictionary wins; its memo names the forms.
 TEST(LookupWord, FindsAWordByItsBaseForm) {
   test::TempDir dir;
-  test::ChangeDirectory inside(dir.path());
+  test::ChangeDirectory inside(dir.Path());
   dir.Write("english.dic", BuildDictionaryImage({{"HOUSE", Cp866Text("дом").str()},
                                                  {"HOUSES", Cp866Text("дома").str()},
                                                  {"CITY", Cp866Text("город").str()},

@@ -14,7 +14,7 @@ TEST(Columns, OffsetsAndColumnsMapBothWays) {
     const char* line;
     std::size_t offset;
     std::size_t column;
-    std::size_t columnInside;
+    std::size_t column_inside;
   };
   const Case cases[] = {
       {"", 0, 0, 0},
@@ -34,7 +34,7 @@ TEST(Columns, OffsetsAndColumnsMapBothWays) {
     SCOPED_TRACE(testing::Message() << '"' << c.line << "\" offset " << c.offset);
     EXPECT_EQ(ColumnOf(c.line, c.offset), c.column);
     EXPECT_EQ(OffsetOfColumn(c.line, c.column), c.offset);
-    EXPECT_EQ(OffsetOfColumn(c.line, c.columnInside), c.offset);
+    EXPECT_EQ(OffsetOfColumn(c.line, c.column_inside), c.offset);
   }
 }
 

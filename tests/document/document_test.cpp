@@ -12,23 +12,23 @@ TEST(Document, SelectionOperations) {
   doc.Select({6, 10});
   EXPECT_EQ(doc.SelectedText(), "beta");
   doc.SetCursor(17, true);  // extends (clamped to the end) from the anchor
-  EXPECT_EQ(doc.selection(), (Selection{6, 16}));
+  EXPECT_EQ(doc.CurrentSelection(), (Selection{6, 16}));
   EXPECT_EQ(doc.SelectedText(), "beta\ngamma");
   doc.Select({100, 2});
-  EXPECT_EQ(doc.selection(), (Selection{16, 2}));
-  EXPECT_EQ(doc.selection().begin(), 2u);
+  EXPECT_EQ(doc.CurrentSelection(), (Selection{16, 2}));
+  EXPECT_EQ(doc.CurrentSelection().begin(), 2u);
 
   doc.Select({6, 10});
   ASSERT_TRUE(doc.ReplaceSelection("BETA!"));
-  EXPECT_EQ(doc.text().Text(), "alpha BETA!\ngamma");
-  EXPECT_EQ(doc.selection(), Selection::At(11));  // cursor after the new text
+  EXPECT_EQ(doc.Buffer().Text(), "alpha BETA!\ngamma");
+  EXPECT_EQ(doc.CurrentSelection(), Selection::At(11));  // cursor after the new text
   ASSERT_TRUE(doc.Erase(11, 0));                  // reversed range, clamped
-  EXPECT_EQ(doc.text().Text(), "\ngamma");
-  EXPECT_EQ(doc.selection(), Selection::At(0));
+  EXPECT_EQ(doc.Buffer().Text(), "\ngamma");
+  EXPECT_EQ(doc.CurrentSelection(), Selection::At(0));
   ASSERT_TRUE(doc.Insert(99, "!"));
-  EXPECT_EQ(doc.text().Text(), "\ngamma!");
+  EXPECT_EQ(doc.Buffer().Text(), "\ngamma!");
   EXPECT_EQ(doc.Text(1, 3), "ga");
-  EXPECT_EQ(doc.text().lineCount(), 2u);
+  EXPECT_EQ(doc.Buffer().LineCount(), 2u);
 }
 
 TEST(Document, EmptyEditsChangeNothing) {
@@ -36,7 +36,7 @@ TEST(Document, EmptyEditsChangeNothing) {
   EXPECT_TRUE(doc.Erase(1, 1));
   EXPECT_TRUE(doc.Insert(1, ""));
   EXPECT_FALSE(doc.CanUndo());
-  EXPECT_FALSE(doc.modified());
+  EXPECT_FALSE(doc.Modified());
 }
 
 }  // namespace

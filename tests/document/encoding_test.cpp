@@ -27,10 +27,10 @@ TEST(Encoding, LongMixedTextsConvertLikeTheReference) {
   for (int round = 0; round < 4000; ++round) {
     std::string file;
     const int count = static_cast<int>(random() % 120);
-    const bool withOthers = round % 3 == 0;
+    const bool with_others = round % 3 == 0;
     for (int i = 0; i < count; ++i) {
       const unsigned pick = random() % 100;
-      if (withOthers && pick < 2) file += others[random() % std::size(others)];
+      if (with_others && pick < 2) file += others[random() % std::size(others)];
       else if (pick < 45) file += letters[random() % std::size(letters)];
       else file += static_cast<char>(pick % 3 == 0 ? ' ' : 'a' + random() % 26);
     }
@@ -39,7 +39,7 @@ TEST(Encoding, LongMixedTextsConvertLikeTheReference) {
     const bool converted = ConvertUtf8ToCp866InPlace(text.data(), size);
     const Cp866Decoded reference = Utf8ToCp866(file);
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_EQ(converted, reference.badPosition == 0);
+    ASSERT_EQ(converted, reference.bad_position == 0);
     if (converted) {
       ASSERT_EQ(text.substr(0, size), reference.text);
     } else {

@@ -33,66 +33,66 @@ std::string Encode(std::string_view text, const FileFormat& format) {
 // the same bytes back.
 TEST(FileFormat, DetectsConvertsAndRoundTrips) {
   const std::string privet = C("Привет");
-  std::string longUtf8;  // converts for 17 KB, then meets a character CP866 lacks
-  for (int i = 0; i < 1000; ++i) longUtf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
-  longUtf8 += "\xE2\x82\xAC";
+  std::string long_utf8;  // converts for 17 KB, then meets a character CP866 lacks
+  for (int i = 0; i < 1000; ++i) long_utf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
+  long_utf8 += "\xE2\x82\xAC";
   struct Case {
     const char* name;
     std::string file;
     std::string text;
-    LineEnds lineEnds;
+    LineEnds line_ends;
     TextEncoding encoding;
     bool mark;
   };
   const Case cases[] = {
-      {"empty", "", "", LineEnds::lf, TextEncoding::utf8, false},
-      {"LF", "a\nb\n", "a\nb\n", LineEnds::lf, TextEncoding::utf8, false},
-      {"CR LF", "a\r\nb\r\n", "a\nb\n", LineEnds::crlf, TextEncoding::utf8, false},
-      {"CR LF, no final line end", "a\r\nb", "a\nb", LineEnds::crlf, TextEncoding::utf8, false},
-      {"no line end at all", "abc", "abc", LineEnds::lf, TextEncoding::utf8, false},
-      {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::mixed,
-       TextEncoding::utf8, false},
-      {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::lf, TextEncoding::utf8, false},
-      {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::crlf,
-       TextEncoding::utf8, false},
+      {"empty", "", "", LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"LF", "a\nb\n", "a\nb\n", LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"CR LF", "a\r\nb\r\n", "a\nb\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
+      {"CR LF, no final line end", "a\r\nb", "a\nb", LineEnds::kCrlf, TextEncoding::kUtf8, false},
+      {"no line end at all", "abc", "abc", LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::kMixed,
+       TextEncoding::kUtf8, false},
+      {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::kCrlf,
+       TextEncoding::kUtf8, false},
       {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", privet + "\n",
-       LineEnds::lf, TextEncoding::utf8, false},
+       LineEnds::kLf, TextEncoding::kUtf8, false},
       {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "\xC9\xCD\n",
-       LineEnds::crlf, TextEncoding::utf8, false},
-      {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::lf, TextEncoding::utf8, true},
+       LineEnds::kCrlf, TextEncoding::kUtf8, false},
+      {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::kLf, TextEncoding::kUtf8, true},
       {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC",
-       "\xD0\x9F \xE2\x82\xAC", LineEnds::lf, TextEncoding::cp866, false},
-      {"long UTF-8 text with one character CP866 lacks at its end", longUtf8, longUtf8,
-       LineEnds::lf, TextEncoding::cp866, false},
+       "\xD0\x9F \xE2\x82\xAC", LineEnds::kLf, TextEncoding::cp866, false},
+      {"long UTF-8 text with one character CP866 lacks at its end", long_utf8, long_utf8,
+       LineEnds::kLf, TextEncoding::cp866, false},
       {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F",
-       LineEnds::lf, TextEncoding::cp866, false},
-      {"CP866 text is not UTF-8", privet, privet, LineEnds::lf, TextEncoding::cp866, false},
-      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::lf,
+       LineEnds::kLf, TextEncoding::cp866, false},
+      {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::cp866, false},
+      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf,
        TextEncoding::cp866, false},
-      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::lf,
+      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf,
        TextEncoding::cp866, false},
-      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::lf,
+      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf,
        TextEncoding::cp866, false},
       {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5),
-       LineEnds::crlf, TextEncoding::cp866, false},
+       LineEnds::kCrlf, TextEncoding::cp866, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Decoded decoded = Decode(c.file);
     EXPECT_EQ(decoded.text, c.text);
-    EXPECT_EQ(decoded.format.lineEnds, c.lineEnds);
+    EXPECT_EQ(decoded.format.line_ends, c.line_ends);
     EXPECT_EQ(decoded.format.encoding, c.encoding);
-    EXPECT_EQ(decoded.format.byteOrderMark, c.mark);
+    EXPECT_EQ(decoded.format.byte_order_mark, c.mark);
     EXPECT_EQ(Encode(decoded.text, decoded.format), c.file);
   }
 }
 
 TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
-  const FileFormat utf8CrLf{LineEnds::crlf, TextEncoding::utf8, false};
-  EXPECT_EQ(Encode(C("да\nнет"), utf8CrLf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
+  const FileFormat utf8_cr_lf{LineEnds::kCrlf, TextEncoding::kUtf8, false};
+  EXPECT_EQ(Encode(C("да\nнет"), utf8_cr_lf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
   // Control codes stay control codes, whatever the screen font shows for them.
-  EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8CrLf), std::string("\t\x01\x7F", 3));
-  const FileFormat mixed{LineEnds::mixed, TextEncoding::cp866, false};
+  EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8_cr_lf), std::string("\t\x01\x7F", 3));
+  const FileFormat mixed{LineEnds::kMixed, TextEncoding::cp866, false};
   EXPECT_EQ(Encode("a\nb\r\n", mixed), "a\nb\r\n");
 }
 

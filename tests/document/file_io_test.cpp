@@ -63,9 +63,9 @@ TEST(FileIo, OpeningAndSavingWithoutEditsKeepsEveryByte) {
     const std::string path = dir.Path("file" + std::to_string(n++) + ".txt");
     WriteFile(path, bytes);
     Document doc;
-    ASSERT_TRUE(doc.Load(path).ok());
-    EXPECT_FALSE(doc.modified());
-    ASSERT_TRUE(doc.Save(path).ok());
+    ASSERT_TRUE(doc.Load(path).Ok());
+    EXPECT_FALSE(doc.Modified());
+    ASSERT_TRUE(doc.Save(path).Ok());
     EXPECT_EQ(ReadFile(path), bytes);
     EXPECT_EQ(ReadFile(BackupName(path)), bytes);
   }
@@ -76,12 +76,12 @@ TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
   const std::string path = dir.Path("ru.txt");
   WriteFile(path, "\xD0\xB4\xD0\xB0\r\n");  // "да" CR LF in UTF-8
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
-  EXPECT_EQ(doc.text().Text(), C("да\n"));
+  ASSERT_TRUE(doc.Load(path).Ok());
+  EXPECT_EQ(doc.Buffer().Text(), C("да\n"));
   doc.Insert(doc.size(), C("нет\n"));
-  EXPECT_TRUE(doc.modified());
-  ASSERT_TRUE(doc.Save(path).ok());
-  EXPECT_FALSE(doc.modified());
+  EXPECT_TRUE(doc.Modified());
+  ASSERT_TRUE(doc.Save(path).Ok());
+  EXPECT_FALSE(doc.Modified());
   EXPECT_EQ(ReadFile(path), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82\r\n");
   EXPECT_EQ(ReadFile(dir.Path("ru.BAK")), "\xD0\xB4\xD0\xB0\r\n");
 }
@@ -92,14 +92,14 @@ TEST(FileIo, NewTextsAndAsciiFilesAreSavedAsUtf8) {
   test::TempDir dir;
   Document fresh;
   fresh.Insert(0, C("да\n"));
-  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).ok());
+  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).Ok());
   EXPECT_EQ(ReadFile(dir.Path("new.txt")), "\xD0\xB4\xD0\xB0\n");
   const std::string path = dir.Path("ascii.txt");
   WriteFile(path, "ok\r\n");
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
   doc.Insert(doc.size(), C("нет\n"));
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), "ok\r\n\xD0\xBD\xD0\xB5\xD1\x82\r\n");
 }
 
@@ -108,15 +108,15 @@ TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {
   Document doc("kept");
   doc.SetCursor(2);
   FileResult missing = doc.Load(dir.Path("missing.txt"));
-  EXPECT_EQ(missing.error, FileError::read);
-  EXPECT_EQ(missing.systemError, ENOENT);
-  EXPECT_EQ(doc.Load(dir.path().string()).error, FileError::read);
+  EXPECT_EQ(missing.error, FileError::kRead);
+  EXPECT_EQ(missing.system_error, ENOENT);
+  EXPECT_EQ(doc.Load(dir.Path().string()).error, FileError::kRead);
   // A FIFO with no writer is refused at once instead of waiting for one.
   const std::string fifo = dir.Path("fifo");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(doc.Load(fifo).error, FileError::read);
-  EXPECT_EQ(doc.text().Text(), "kept");
-  EXPECT_EQ(doc.selection().cursor, 2u);
+  EXPECT_EQ(doc.Load(fifo).error, FileError::kRead);
+  EXPECT_EQ(doc.Buffer().Text(), "kept");
+  EXPECT_EQ(doc.CurrentSelection().cursor, 2u);
 }
 
 TEST(FileIo, SaveKeepsPermissionsAndGivesNewFilesTheUmaskMode) {
@@ -125,14 +125,14 @@ TEST(FileIo, SaveKeepsPermissionsAndGivesNewFilesTheUmaskMode) {
   WriteFile(path, "#!/bin/sh\n");
   ::chmod(path.c_str(), 0751);
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
   doc.Insert(doc.size(), "echo\n");
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ModeOf(path), 0751u);
 
   const mode_t mask = ::umask(0022);
   Document fresh("new\n");
-  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).ok());
+  ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).Ok());
   ::umask(mask);
   EXPECT_EQ(ModeOf(dir.Path("new.txt")), 0644u);
   EXPECT_FALSE(fs::exists(dir.Path("new.BAK")));  // nothing to back up
@@ -150,21 +150,21 @@ TEST(FileIo, FailedWriteLeavesTheOldFileAndBackupIntact) {
     FileSizeLimit limit(1000);
     result = doc.Save(path);
   }
-  EXPECT_EQ(result.error, FileError::write);
-  EXPECT_EQ(result.systemError, EFBIG);
+  EXPECT_EQ(result.error, FileError::kWrite);
+  EXPECT_EQ(result.system_error, EFBIG);
   EXPECT_EQ(ReadFile(path), "old contents\n");
   EXPECT_EQ(ReadFile(dir.Path("data.BAK")), "older backup\n");
-  EXPECT_EQ(FileCount(dir.path()), 2u);
-  EXPECT_TRUE(doc.modified());  // not marked as saved
+  EXPECT_EQ(FileCount(dir.Path()), 2u);
+  EXPECT_TRUE(doc.Modified());  // not marked as saved
 }
 
 TEST(FileIo, CreateErrors) {
   test::TempDir dir;
   Document doc("text");
   doc.Insert(0, "more ");
-  EXPECT_EQ(doc.Save(dir.Path("no/such/dir/file.txt")).error, FileError::create);
-  EXPECT_EQ(doc.Save(dir.path().string()).error, FileError::create);
-  EXPECT_TRUE(doc.modified());
+  EXPECT_EQ(doc.Save(dir.Path("no/such/dir/file.txt")).error, FileError::kCreate);
+  EXPECT_EQ(doc.Save(dir.Path().string()).error, FileError::kCreate);
+  EXPECT_TRUE(doc.Modified());
 }
 
 // Runs `body` with the rights of an ordinary user: in a child process that
@@ -186,14 +186,14 @@ int AsOrdinaryUser(Body body) {
 // allow replacing it by rename.
 TEST(FileIo, ReadOnlyFileIsNotReplaced) {
   test::TempDir dir;
-  ::chmod(dir.path().c_str(), 0777);
+  ::chmod(dir.Path().c_str(), 0777);
   const std::string path = dir.Path("locked.txt");
   WriteFile(path, "locked\n");
   ::chmod(path.c_str(), 0444);
   const int outcome = AsOrdinaryUser([&] {
     Document doc("changed\n");
     const FileResult result = doc.Save(path);
-    return result.error == FileError::create && result.systemError == EACCES ? 0 : 1;
+    return result.error == FileError::kCreate && result.system_error == EACCES ? 0 : 1;
   });
   EXPECT_EQ(outcome, 0);
   EXPECT_EQ(ReadFile(path), "locked\n");
@@ -207,11 +207,11 @@ TEST(FileIo, DirectoryWithoutWritePermissionFailsCleanly) {
   const std::string path = dir.Path("open.txt");
   WriteFile(path, "old\n");
   ::chmod(path.c_str(), 0666);
-  ::chmod(dir.path().c_str(), 0555);
+  ::chmod(dir.Path().c_str(), 0555);
   const int outcome = AsOrdinaryUser([&] {
     Document doc("new\n");
     const FileResult result = doc.Save(path);
-    return result.error == FileError::create && result.systemError == EACCES ? 0 : 1;
+    return result.error == FileError::kCreate && result.system_error == EACCES ? 0 : 1;
   });
   EXPECT_EQ(outcome, 0);
   EXPECT_EQ(ReadFile(path), "old\n");
@@ -225,9 +225,9 @@ TEST(FileIo, SymbolicLinkIsFollowed) {
   const std::string link = dir.Path("link.txt");
   fs::create_symlink(target, link);
   Document doc;
-  ASSERT_TRUE(doc.Load(link).ok());
+  ASSERT_TRUE(doc.Load(link).Ok());
   doc.Insert(0, "v2 ");
-  ASSERT_TRUE(doc.Save(link).ok());
+  ASSERT_TRUE(doc.Save(link).Ok());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(target), "v2 v1\n");
   EXPECT_EQ(ReadFile(dir.Path("real/notes.BAK")), "v1\n");
@@ -238,11 +238,11 @@ TEST(FileIo, SavingTheBackupFileItselfMakesNoBackup) {
   const std::string path = dir.Path("x.BAK");
   WriteFile(path, "one\n");
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
   doc.Insert(0, "two ");
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), "two one\n");
-  EXPECT_EQ(FileCount(dir.path()), 1u);
+  EXPECT_EQ(FileCount(dir.Path()), 1u);
 }
 
 TEST(FileIo, SaveWithoutBackupLeavesOldBackupAlone) {
@@ -251,7 +251,7 @@ TEST(FileIo, SaveWithoutBackupLeavesOldBackupAlone) {
   WriteFile(path, "1\n");
   WriteFile(dir.Path("y.BAK"), "0\n");
   Document doc("2\n");
-  ASSERT_TRUE(doc.Save(path, SaveOptions{.backup = false}).ok());
+  ASSERT_TRUE(doc.Save(path, SaveOptions{.backup = false}).Ok());
   EXPECT_EQ(ReadFile(path), "2\n");
   EXPECT_EQ(ReadFile(dir.Path("y.BAK")), "0\n");
 }
@@ -263,11 +263,11 @@ TEST(FileIo, LargeFileLoadsWithItsLines) {
   const std::string path = dir.Path("big.txt");
   WriteFile(path, bytes);
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
-  EXPECT_EQ(doc.format().lineEnds, LineEnds::crlf);
-  EXPECT_EQ(doc.text().lineCount(), 100001u);
-  EXPECT_EQ(doc.text().Line(99999), "line 99999");
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
+  EXPECT_EQ(doc.Format().line_ends, LineEnds::kCrlf);
+  EXPECT_EQ(doc.Buffer().LineCount(), 100001u);
+  EXPECT_EQ(doc.Buffer().Line(99999), "line 99999");
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), bytes);
 }
 

@@ -45,7 +45,7 @@ TEST(FileProgress, LoadReportsEveryPassInOrderUpToTheWhole) {
   ASSERT_TRUE(doc.Load(path, [&](std::uint64_t done, std::uint64_t total) {
     reports.push_back({done, total});
     return true;
-  }).ok());
+  }).Ok());
   ASSERT_GE(reports.size(), 6u);
   for (std::size_t i = 0; i < reports.size(); ++i) {
     SCOPED_TRACE(i);
@@ -57,13 +57,13 @@ TEST(FileProgress, LoadReportsEveryPassInOrderUpToTheWhole) {
   // Each pass reports within its third; the last report is the whole.
   EXPECT_LE(reports.front().done, bytes.size());
   EXPECT_EQ(reports.back().done, reports.back().total);
-  EXPECT_EQ(doc.format().encoding, TextEncoding::utf8);
-  EXPECT_EQ(doc.format().lineEnds, LineEnds::crlf);
-  EXPECT_EQ(doc.text().lineCount(), static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  EXPECT_EQ(doc.Format().encoding, TextEncoding::kUtf8);
+  EXPECT_EQ(doc.Format().line_ends, LineEnds::kCrlf);
+  EXPECT_EQ(doc.Buffer().LineCount(), static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   // Chunked conversion gives the same text as the one-pass load.
   Document plain;
-  ASSERT_TRUE(plain.Load(path).ok());
-  EXPECT_TRUE(doc.text().Text(0, doc.size()) == plain.text().Text(0, plain.size()));
+  ASSERT_TRUE(plain.Load(path).Ok());
+  EXPECT_TRUE(doc.Buffer().Text(0, doc.size()) == plain.Buffer().Text(0, plain.size()));
 }
 
 TEST(FileProgress, StoppingALoadInAnyPassLeavesTheDocumentAsItWas) {
@@ -79,9 +79,9 @@ TEST(FileProgress, StoppingALoadInAnyPassLeavesTheDocumentAsItWas) {
     const FileResult result = doc.Load(path, [&](std::uint64_t done, std::uint64_t total) {
       return done <= third * total / 3 + total / 6;
     });
-    EXPECT_EQ(result.error, FileError::cancelled);
-    EXPECT_EQ(doc.text().Text(0, doc.size()), C("xпрежний текст\n"));
-    EXPECT_TRUE(doc.modified());
+    EXPECT_EQ(result.error, FileError::kCancelled);
+    EXPECT_EQ(doc.Buffer().Text(0, doc.size()), C("xпрежний текст\n"));
+    EXPECT_TRUE(doc.Modified());
   }
 }
 
@@ -92,26 +92,26 @@ TEST(FileProgress, StoppingASaveKeepsTheOldFileAndLeavesNoTemporary) {
   const std::string text(std::size_t{20} << 20, 'a');
   Document doc(text);
   doc.Insert(0, "b");  // modified: a stopped save leaves it so
-  std::uint64_t lastDone = 0, lastTotal = 0;
-  const FileProgress stopAtHalf = [&](std::uint64_t done, std::uint64_t total) {
-    lastDone = done;
+  std::uint64_t last_done = 0, lastTotal = 0;
+  const FileProgress stop_at_half = [&](std::uint64_t done, std::uint64_t total) {
+    last_done = done;
     lastTotal = total;
     return done < total / 2;
   };
-  EXPECT_EQ(doc.Save(path, {}, stopAtHalf).error, FileError::cancelled);
+  EXPECT_EQ(doc.Save(path, {}, stop_at_half).error, FileError::kCancelled);
   EXPECT_EQ(lastTotal, doc.size());
-  EXPECT_GE(lastDone, lastTotal / 2);
+  EXPECT_GE(last_done, lastTotal / 2);
   EXPECT_EQ(ReadFile(path), "old\n");
   EXPECT_FALSE(fs::exists(dir.Path("big.BAK")));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path("")), fs::directory_iterator()), 1);
-  EXPECT_TRUE(doc.modified());
+  EXPECT_TRUE(doc.Modified());
 
   const FileProgress watch = [&](std::uint64_t done, std::uint64_t total) {
-    lastDone = done;
+    last_done = done;
     return total == doc.size();
   };
-  ASSERT_TRUE(doc.Save(path, {}, watch).ok());
-  EXPECT_EQ(lastDone, doc.size());
+  ASSERT_TRUE(doc.Save(path, {}, watch).Ok());
+  EXPECT_EQ(last_done, doc.size());
   EXPECT_EQ(ReadFile(path), "b" + text);
 }
 

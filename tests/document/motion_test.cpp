@@ -15,35 +15,35 @@ struct Marked {
   std::string text;
   std::size_t pos;
 };
-Marked Mark(std::string_view withBar) {
-  const std::size_t bar = withBar.find('|');
-  std::string text(withBar);
+Marked Mark(std::string_view with_bar) {
+  const std::size_t bar = with_bar.find('|');
+  std::string text(with_bar);
   text.erase(bar, 1);
   return {text, bar};
 }
 
 TEST(Motion, WordsLinesAndEnds) {
-  enum Move { next, prev, home, end };
+  enum Move { kNext, kPrev, kHome, end };
   struct Case {
     Move move;
     const char* from;
     const char* to;
   };
   const Case cases[] = {
-      {next, "|one two", "one |two"},
-      {next, "o|ne  two", "one  |two"},
-      {next, "one |two", "one two|"},
-      {next, "one|,\n  two", "one,\n  |two"},    // separators and line ends are skipped
-      {next, "a_1|+b", "a_1+|b"},                // underscore and digits are word chars
-      {next, "|a_1+b", "a_1+|b"},
-      {next, "x|", "x|"},
-      {prev, "one two|", "one |two"},
-      {prev, "one |two", "|one two"},
-      {prev, "one tw|o", "one |two"},
-      {prev, "one,\n  |two", "|one,\n  two"},
-      {prev, "|x", "|x"},
-      {home, "ab\ncd|e\nf", "ab\n|cde\nf"},
-      {home, "|ab", "|ab"},
+      {kNext, "|one two", "one |two"},
+      {kNext, "o|ne  two", "one  |two"},
+      {kNext, "one |two", "one two|"},
+      {kNext, "one|,\n  two", "one,\n  |two"},    // separators and line ends are skipped
+      {kNext, "a_1|+b", "a_1+|b"},                // underscore and digits are word chars
+      {kNext, "|a_1+b", "a_1+|b"},
+      {kNext, "x|", "x|"},
+      {kPrev, "one two|", "one |two"},
+      {kPrev, "one |two", "|one two"},
+      {kPrev, "one tw|o", "one |two"},
+      {kPrev, "one,\n  |two", "|one,\n  two"},
+      {kPrev, "|x", "|x"},
+      {kHome, "ab\ncd|e\nf", "ab\n|cde\nf"},
+      {kHome, "|ab", "|ab"},
       {end, "ab\nc|de\nf", "ab\ncde|\nf"},
       {end, "ab\n|", "ab\n|"},
       {end, "a|b", "ab|"},
@@ -55,9 +55,9 @@ TEST(Motion, WordsLinesAndEnds) {
     const TextBuffer text(from.text);
     std::size_t got = 0;
     switch (c.move) {
-      case next: got = NextWord(text, from.pos); break;
-      case prev: got = PrevWord(text, from.pos); break;
-      case home: got = LineStartOf(text, from.pos); break;
+      case kNext: got = NextWord(text, from.pos); break;
+      case kPrev: got = PrevWord(text, from.pos); break;
+      case kHome: got = LineStartOf(text, from.pos); break;
       case end: got = LineEndOf(text, from.pos); break;
     }
     EXPECT_EQ(got, to.pos);

@@ -58,7 +58,7 @@ TEST(SaveSafety, NextSaveRemovesOnlyStaleTemporariesOfTheSameFile) {
   SetMtime(dir.Path(".f.txt.Dir123"), long_ago);
 
   Document doc("new\n");
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), "new\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,9 +72,9 @@ TEST(SaveSafety, EmergencyCopyGoesBesideTheFileInItsOwnEncoding) {
   const std::string path = dir.Path("notes.txt");
   WriteFile(path, "\xd0\x9f\xd1\x80\xd0\xb8\r\n");  // "При" in UTF-8, CRLF
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
   doc.Insert(doc.size(), "x");
-  const EmergencyCopyResult copy = SaveEmergencyCopy(path, doc.text(), doc.format(), dir.Path("home"));
+  const EmergencyCopyResult copy = SaveEmergencyCopy(path, doc.Buffer(), doc.Format(), dir.Path("home"));
   EXPECT_EQ(copy.path, path + ".SAV");
   EXPECT_EQ(ReadFile(path + ".SAV"), "\xd0\x9f\xd1\x80\xd0\xb8\r\nx");
   EXPECT_EQ(ReadFile(path), "\xd0\x9f\xd1\x80\xd0\xb8\r\n");  // the file itself untouched
@@ -83,12 +83,12 @@ TEST(SaveSafety, EmergencyCopyGoesBesideTheFileInItsOwnEncoding) {
 
 TEST(SaveSafety, UntitledCopiesAreNumberedInTheCurrentDirectory) {
   test::TempDir dir;
-  test::ChangeDirectory here(dir.path());
+  test::ChangeDirectory here(dir.Path());
   WriteFile(dir.Path("varnelix-1.SAV"), "an older copy");
   Document first("one\n");
   Document second("two\n");
-  EXPECT_EQ(SaveEmergencyCopy("", first.text(), first.format(), "").path, "varnelix-2.SAV");
-  EXPECT_EQ(SaveEmergencyCopy("", second.text(), second.format(), "").path, "varnelix-3.SAV");
+  EXPECT_EQ(SaveEmergencyCopy("", first.Buffer(), first.Format(), "").path, "varnelix-2.SAV");
+  EXPECT_EQ(SaveEmergencyCopy("", second.Buffer(), second.Format(), "").path, "varnelix-3.SAV");
   EXPECT_EQ(ReadFile(dir.Path("varnelix-1.SAV")), "an older copy");
   EXPECT_EQ(ReadFile(dir.Path("varnelix-2.SAV")), "one\n");
   EXPECT_EQ(ReadFile(dir.Path("varnelix-3.SAV")), "two\n");
@@ -101,13 +101,13 @@ TEST(SaveSafety, EmergencyCopyFallsBackToTheHomeDirectory) {
   fs::create_directory(dir.Path("home"));
   Document doc("text\n");
   const std::string gone = dir.Path("gone/report.txt");
-  const EmergencyCopyResult copy = SaveEmergencyCopy(gone, doc.text(), doc.format(), dir.Path("home"));
+  const EmergencyCopyResult copy = SaveEmergencyCopy(gone, doc.Buffer(), doc.Format(), dir.Path("home"));
   EXPECT_EQ(copy.path, dir.Path("home") + "/report.txt.SAV");
   EXPECT_EQ(ReadFile(copy.path), "text\n");
 
-  const EmergencyCopyResult nowhere = SaveEmergencyCopy(gone, doc.text(), doc.format(), dir.Path("no-home"));
+  const EmergencyCopyResult nowhere = SaveEmergencyCopy(gone, doc.Buffer(), doc.Format(), dir.Path("no-home"));
   EXPECT_TRUE(nowhere.path.empty());
-  EXPECT_EQ(nowhere.systemError, ENOENT);
+  EXPECT_EQ(nowhere.system_error, ENOENT);
 }
 
 std::size_t FileCount(const fs::path& dir) {
@@ -131,9 +131,9 @@ TEST(SaveIdentity, AHardLinkedFileIsWrittenInPlaceAfterItsBackup) {
   ASSERT_EQ(::link(path.c_str(), dir.Path("other-name.txt").c_str()), 0);
   const ino_t inode = InodeOf(path);
   Document doc;
-  ASSERT_TRUE(doc.Load(path).ok());
+  ASSERT_TRUE(doc.Load(path).Ok());
   doc.Insert(0, "new ");
-  ASSERT_TRUE(doc.Save(path).ok());
+  ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), "new old text\n");
   EXPECT_EQ(ReadFile(dir.Path("other-name.txt")), "new old text\n");
   EXPECT_EQ(InodeOf(path), inode);
@@ -141,9 +141,9 @@ TEST(SaveIdentity, AHardLinkedFileIsWrittenInPlaceAfterItsBackup) {
   EXPECT_NE(InodeOf(dir.Path("f.BAK")), inode);
   // A shorter text leaves nothing of the longer one, and no copy is left over.
   Document shorter("x\n");
-  ASSERT_TRUE(shorter.Save(path, SaveOptions{.backup = false}).ok());
+  ASSERT_TRUE(shorter.Save(path, SaveOptions{.backup = false}).Ok());
   EXPECT_EQ(ReadFile(dir.Path("other-name.txt")), "x\n");
-  EXPECT_EQ(FileCount(dir.path()), 3u);
+  EXPECT_EQ(FileCount(dir.Path()), 3u);
 }
 
 // A write into the file that fails part-way puts the previous version back.
@@ -159,10 +159,10 @@ TEST(SaveIdentity, AFailedWriteInPlaceRestoresThePreviousVersion) {
     test::FileSizeLimit limit(1000);
     result = doc.Save(path, SaveOptions{.backup = false});
   }
-  EXPECT_EQ(result.error, FileError::write);
-  EXPECT_EQ(result.systemError, EFBIG);
+  EXPECT_EQ(result.error, FileError::kWrite);
+  EXPECT_EQ(result.system_error, EFBIG);
   EXPECT_EQ(ReadFile(path), "previous\n");
-  EXPECT_EQ(FileCount(dir.path()), 2u);
+  EXPECT_EQ(FileCount(dir.Path()), 2u);
 }
 
 // A link to a file that does not exist yet stays a link: the file it names
@@ -172,7 +172,7 @@ TEST(SaveIdentity, ADanglingSymbolicLinkStaysALink) {
   const std::string link = dir.Path("link.txt");
   fs::create_symlink("target.txt", link);
   Document doc("text\n");
-  ASSERT_TRUE(doc.Save(link).ok());
+  ASSERT_TRUE(doc.Save(link).Ok());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(ReadFile(dir.Path("target.txt")), "text\n");
 }
@@ -182,7 +182,7 @@ TEST(SaveIdentity, ADanglingSymbolicLinkStaysALink) {
 TEST(SaveIdentity, AFileOfAnotherOwnerKeepsItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs a second user: runs as root, saving as nobody";
   test::TempDir dir;
-  ::chmod(dir.path().c_str(), 0777);
+  ::chmod(dir.Path().c_str(), 0777);
   const std::string path = dir.Path("shared.txt");
   WriteFile(path, "shared\n");
   ::chmod(path.c_str(), 0666);
@@ -190,7 +190,7 @@ TEST(SaveIdentity, AFileOfAnotherOwnerKeepsItsOwner) {
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
     Document doc("edited\n");
-    ::_exit(doc.Save(path, SaveOptions{.backup = false}).ok() ? 0 : 1);
+    ::_exit(doc.Save(path, SaveOptions{.backup = false}).Ok() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);

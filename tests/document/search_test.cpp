@@ -19,7 +19,7 @@ std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needl
                                    const SearchOptions& options) {
   auto same = [&](char a, char b) {
     const auto& fold = FoldCaseTable();
-    return options.caseSensitive ? a == b
+    return options.case_sensitive ? a == b
                                  : fold[static_cast<std::uint8_t>(a)] == fold[static_cast<std::uint8_t>(b)];
   };
   for (std::size_t i = from; !needle.empty() && i + needle.size() <= text.size(); ++i) {
@@ -29,7 +29,7 @@ std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needl
     const std::size_t end = i + needle.size();
     const bool whole = (i == 0 || !IsWordChar(static_cast<std::uint8_t>(text[i - 1]))) &&
                        (end == text.size() || !IsWordChar(static_cast<std::uint8_t>(text[end])));
-    if (!options.wholeWords || whole) return TextRange{i, end};
+    if (!options.whole_words || whole) return TextRange{i, end};
   }
   return std::nullopt;
 }
@@ -38,9 +38,9 @@ TEST(Search, OptionsDecideWhatMatches) {
   const std::string text = C("Поиск: слово, Слово, словосочетание, СЛОВО. Word word_1 words");
   struct Case {
     std::string needle;
-    bool caseSensitive;
-    bool wholeWords;
-    std::size_t expectedCount;
+    bool case_sensitive;
+    bool whole_words;
+    std::size_t expected_count;
   };
   const Case cases[] = {
       {C("слово"), false, false, 4},
@@ -54,11 +54,11 @@ TEST(Search, OptionsDecideWhatMatches) {
       {"", false, false, 0},
   };
   for (const Case& c : cases) {
-    const SearchOptions options{c.caseSensitive, c.wholeWords};
-    SCOPED_TRACE(testing::Message() << "needle #" << c.needle.size() << " case " << c.caseSensitive
-                                    << " whole " << c.wholeWords);
+    const SearchOptions options{c.case_sensitive, c.whole_words};
+    SCOPED_TRACE(testing::Message() << "needle #" << c.needle.size() << " case " << c.case_sensitive
+                                    << " whole " << c.whole_words);
     TextBuffer buffer(text);
-    EXPECT_EQ(FindAll(buffer, c.needle, 0, options).size(), c.expectedCount);
+    EXPECT_EQ(FindAll(buffer, c.needle, 0, options).size(), c.expected_count);
     // Forward and backward walks visit the same matches.
     std::vector<std::size_t> forward, backward;
     for (auto r = FindNext(buffer, c.needle, 0, options); r; r = FindNext(buffer, c.needle, r->begin + 1, options))
@@ -67,7 +67,7 @@ TEST(Search, OptionsDecideWhatMatches) {
          r = FindPrevious(buffer, c.needle, r->begin, options))
       backward.insert(backward.begin(), r->begin);
     EXPECT_EQ(forward, backward);
-    EXPECT_EQ(forward.size(), c.expectedCount);
+    EXPECT_EQ(forward.size(), c.expected_count);
   }
 }
 
@@ -138,32 +138,32 @@ TEST(ReplaceAll, ReplacesEveryMatchAsOneUndoStep) {
     SCOPED_TRACE(c.expected);
     Document doc(c.text);
     EXPECT_EQ(doc.ReplaceAll(c.needle, c.replacement, c.options, c.from), c.count);
-    EXPECT_EQ(test::CheckAgainstModel(doc.text(), c.expected), "");
+    EXPECT_EQ(test::CheckAgainstModel(doc.Buffer(), c.expected), "");
     if (c.count == 0) {
       EXPECT_FALSE(doc.CanUndo());
       continue;
     }
-    EXPECT_TRUE(doc.modified());
+    EXPECT_TRUE(doc.Modified());
     ASSERT_TRUE(doc.Undo());
-    EXPECT_EQ(test::CheckAgainstModel(doc.text(), c.text), "");
-    EXPECT_FALSE(doc.modified());
+    EXPECT_EQ(test::CheckAgainstModel(doc.Buffer(), c.text), "");
+    EXPECT_FALSE(doc.Modified());
     ASSERT_TRUE(doc.Redo());
-    EXPECT_EQ(doc.text().Text(), c.expected);
+    EXPECT_EQ(doc.Buffer().Text(), c.expected);
   }
 }
 
 TEST(ReplaceAll, SelectsTheLastReplacement) {
   Document doc("one two one two one");
   doc.ReplaceAll("one", "1", {});
-  EXPECT_EQ(doc.text().Text(), "1 two 1 two 1");
+  EXPECT_EQ(doc.Buffer().Text(), "1 two 1 two 1");
   EXPECT_EQ(doc.SelectedText(), "1");
-  EXPECT_EQ(doc.selection().begin(), 12u);
+  EXPECT_EQ(doc.CurrentSelection().begin(), 12u);
 }
 
 TEST(ReplaceAll, CyrillicCaseFolding) {
   Document doc(C("Ёлка и ёлка, ЁЛКА."));
   EXPECT_EQ(doc.ReplaceAll(C("ёлка"), C("ель"), {}), 3u);
-  EXPECT_EQ(doc.text().Text(), C("ель и ель, ель."));
+  EXPECT_EQ(doc.Buffer().Text(), C("ель и ель, ель."));
 }
 
 }  // namespace

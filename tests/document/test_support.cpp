@@ -8,8 +8,8 @@ std::string CheckAgainstModel(const TextBuffer& buffer, std::string_view model) 
   std::ostringstream why;
   if (buffer.Text() != model) return "text differs";
   const auto starts = NaiveLineStarts(model);
-  if (buffer.lineCount() != starts.size()) {
-    why << "lineCount " << buffer.lineCount() << " != " << starts.size();
+  if (buffer.LineCount() != starts.size()) {
+    why << "lineCount " << buffer.LineCount() << " != " << starts.size();
     return why.str();
   }
   for (std::size_t line = 0; line < starts.size(); ++line) {

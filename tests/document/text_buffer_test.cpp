@@ -15,7 +15,7 @@ TEST(TextBuffer, LineQueriesOfSmallTexts) {
   struct Case {
     const char* text;
     std::size_t lines;
-    std::size_t lastLineStart;
+    std::size_t last_line_start;
   };
   const Case cases[] = {
       {"", 1, 0}, {"abc", 1, 0}, {"\n", 2, 1}, {"a\nb", 2, 2}, {"a\nb\n", 3, 4}, {"\n\n\n", 4, 3},
@@ -24,8 +24,8 @@ TEST(TextBuffer, LineQueriesOfSmallTexts) {
     SCOPED_TRACE(c.text);
     TextBuffer buffer(c.text);
     EXPECT_EQ(CheckAgainstModel(buffer, c.text), "");
-    EXPECT_EQ(buffer.lineCount(), c.lines);
-    EXPECT_EQ(buffer.LineStart(c.lines - 1), c.lastLineStart);
+    EXPECT_EQ(buffer.LineCount(), c.lines);
+    EXPECT_EQ(buffer.LineStart(c.lines - 1), c.last_line_start);
     EXPECT_EQ(buffer.LineEnd(c.lines - 1), buffer.size());
   }
   TextBuffer buffer("ab\ncd\n");
@@ -77,7 +77,7 @@ TEST(TextBuffer, ReplaceManyShrinksAndGrowsInOnePass) {
   struct Case {
     const char* text;
     std::vector<std::size_t> positions;
-    std::size_t oldLength;
+    std::size_t old_length;
     const char* piece;
     const char* expected;
   };
@@ -95,7 +95,7 @@ TEST(TextBuffer, ReplaceManyShrinksAndGrowsInOnePass) {
     buffer.Insert(0, "#");
     buffer.Erase(0, 1);
     const std::string piece = c.piece;
-    buffer.ReplaceMany(c.positions, c.oldLength, piece.size(),
+    buffer.ReplaceMany(c.positions, c.old_length, piece.size(),
                        [&](std::size_t) { return piece.data(); });
     EXPECT_EQ(CheckAgainstModel(buffer, c.expected), "");
   }

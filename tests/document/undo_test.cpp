@@ -11,13 +11,13 @@ namespace vx {
 namespace {
 
 void Type(Document& doc, std::string_view keys) {
-  for (char c : keys) doc.ReplaceSelection(std::string(1, c), EditKind::typing);
+  for (char c : keys) doc.ReplaceSelection(std::string(1, c), EditKind::kTyping);
 }
 
 void Backspace(Document& doc, int times) {
   for (int i = 0; i < times; ++i) {
-    const std::size_t at = doc.selection().cursor;
-    doc.Erase(at - 1, at, EditKind::deleteBackward);
+    const std::size_t at = doc.CurrentSelection().cursor;
+    doc.Erase(at - 1, at, EditKind::kDeleteBackward);
   }
 }
 
@@ -25,13 +25,13 @@ TEST(Undo, ConsecutiveTypingIsOneStep) {
   Document doc("hello");
   doc.SetCursor(5);
   Type(doc, " world");
-  EXPECT_EQ(doc.history().UndoCount(), 1u);
+  EXPECT_EQ(doc.History().UndoCount(), 1u);
   ASSERT_TRUE(doc.Undo());
-  EXPECT_EQ(doc.text().Text(), "hello");
-  EXPECT_EQ(doc.selection(), Selection::At(5));
+  EXPECT_EQ(doc.Buffer().Text(), "hello");
+  EXPECT_EQ(doc.CurrentSelection(), Selection::At(5));
   ASSERT_TRUE(doc.Redo());
-  EXPECT_EQ(doc.text().Text(), "hello world");
-  EXPECT_EQ(doc.selection(), Selection::At(11));
+  EXPECT_EQ(doc.Buffer().Text(), "hello world");
+  EXPECT_EQ(doc.CurrentSelection(), Selection::At(11));
 }
 
 TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
@@ -53,7 +53,7 @@ TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
        [](Document& d) {
          Type(d, "abcd");
          d.SetCursor(0);
-         for (int i = 0; i < 3; ++i) d.Erase(0, 1, EditKind::deleteForward);
+         for (int i = 0; i < 3; ++i) d.Erase(0, 1, EditKind::kDeleteForward);
        },
        2},
       {"pastes never merge",
@@ -65,10 +65,10 @@ TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
     SCOPED_TRACE(c.name);
     Document doc;
     c.edit(doc);
-    EXPECT_EQ(doc.history().UndoCount(), c.steps);
+    EXPECT_EQ(doc.History().UndoCount(), c.steps);
     while (doc.Undo()) {
     }
-    EXPECT_EQ(doc.text().Text(), "");
+    EXPECT_EQ(doc.Buffer().Text(), "");
   }
 }
 
@@ -76,10 +76,10 @@ TEST(Undo, UndoRestoresTheSelectionThatWasReplaced) {
   Document doc("one two three");
   doc.Select({7, 4});  // "two", selected backwards
   Type(doc, "2");
-  EXPECT_EQ(doc.text().Text(), "one 2 three");
+  EXPECT_EQ(doc.Buffer().Text(), "one 2 three");
   ASSERT_TRUE(doc.Undo());
-  EXPECT_EQ(doc.text().Text(), "one two three");
-  EXPECT_EQ(doc.selection(), (Selection{7, 4}));
+  EXPECT_EQ(doc.Buffer().Text(), "one two three");
+  EXPECT_EQ(doc.CurrentSelection(), (Selection{7, 4}));
 }
 
 TEST(Undo, NewEditDropsTheRedoTail) {
@@ -91,28 +91,28 @@ TEST(Undo, NewEditDropsTheRedoTail) {
   EXPECT_TRUE(doc.CanRedo());
   Type(doc, "X");
   EXPECT_FALSE(doc.CanRedo());
-  EXPECT_EQ(doc.text().Text(), "abX");
+  EXPECT_EQ(doc.Buffer().Text(), "abX");
 }
 
 TEST(Undo, ModifiedFollowsTheCleanMark) {
   Document doc("text");
-  EXPECT_FALSE(doc.modified());
+  EXPECT_FALSE(doc.Modified());
   doc.SetCursor(4);
   Type(doc, "ab");
-  EXPECT_TRUE(doc.modified());
+  EXPECT_TRUE(doc.Modified());
   doc.Undo();
-  EXPECT_FALSE(doc.modified());  // back where the file was
+  EXPECT_FALSE(doc.Modified());  // back where the file was
   doc.Redo();
-  EXPECT_TRUE(doc.modified());
+  EXPECT_TRUE(doc.Modified());
   doc.MarkClean();  // saved
-  EXPECT_FALSE(doc.modified());
+  EXPECT_FALSE(doc.Modified());
   Type(doc, "c");  // must not merge into the saved step
-  EXPECT_TRUE(doc.modified());
+  EXPECT_TRUE(doc.Modified());
   doc.Undo();
-  EXPECT_FALSE(doc.modified());
-  EXPECT_EQ(doc.text().Text(), "textab");
+  EXPECT_FALSE(doc.Modified());
+  EXPECT_EQ(doc.Buffer().Text(), "textab");
   doc.Undo();
-  EXPECT_TRUE(doc.modified());  // before the save is a change too
+  EXPECT_TRUE(doc.Modified());  // before the save is a change too
 }
 
 TEST(Undo, CleanStateLostWithTheRedoTailStaysModified) {
@@ -121,9 +121,9 @@ TEST(Undo, CleanStateLostWithTheRedoTailStaysModified) {
   doc.MarkClean();
   doc.Undo();
   Type(doc, "b");  // the saved text can no longer be reached
-  EXPECT_TRUE(doc.modified());
-  while (doc.Undo()) EXPECT_TRUE(doc.modified() || doc.text().Text() == "x");
-  EXPECT_TRUE(doc.modified());  // "x" is not what the file holds now
+  EXPECT_TRUE(doc.Modified());
+  while (doc.Undo()) EXPECT_TRUE(doc.Modified() || doc.Buffer().Text() == "x");
+  EXPECT_TRUE(doc.Modified());  // "x" is not what the file holds now
 }
 
 TEST(Undo, BudgetDropsTheOldestSteps) {
@@ -131,13 +131,13 @@ TEST(Undo, BudgetDropsTheOldestSteps) {
   doc.SetUndoBudget(4096);
   for (int i = 0; i < 200; ++i) doc.ReplaceSelection(std::string(100, 'a' + i % 26));
   // A step of 100 inserted bytes costs about 180 with its bookkeeping: 22 fit.
-  EXPECT_EQ(doc.history().UndoCount(), 22u);
-  EXPECT_LE(doc.history().MemoryBytes(), 4096u);
-  const std::size_t kept = doc.history().UndoCount();
+  EXPECT_EQ(doc.History().UndoCount(), 22u);
+  EXPECT_LE(doc.History().MemoryBytes(), 4096u);
+  const std::size_t kept = doc.History().UndoCount();
   while (doc.Undo()) {
   }
   EXPECT_EQ(doc.size(), (200 - kept) * 100);
-  EXPECT_TRUE(doc.modified());  // the empty start is gone from the history
+  EXPECT_TRUE(doc.Modified());  // the empty start is gone from the history
 
   // One step larger than the whole budget is still kept.
   doc.ReplaceSelection(std::string(10000, 'z'));
@@ -150,9 +150,9 @@ TEST(Undo, WithoutHistoryEditsOnlyMarkTheText) {
   clipboard.ReplaceSelection("copied");
   EXPECT_FALSE(clipboard.CanUndo());
   EXPECT_FALSE(clipboard.Undo());
-  EXPECT_TRUE(clipboard.modified());
+  EXPECT_TRUE(clipboard.Modified());
   clipboard.MarkClean();
-  EXPECT_FALSE(clipboard.modified());
+  EXPECT_FALSE(clipboard.Modified());
 }
 
 // Random edits of every kind; after each one the text is remembered as the
@@ -162,7 +162,7 @@ TEST(Undo, RandomEditSequencesUndoAndRedoExactly) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
     Document doc(round % 2 ? "Start text\nwith lines\n" : "");
-    std::vector<std::string> states{doc.text().Text()};
+    std::vector<std::string> states{doc.Buffer().Text()};
     for (int step = 0; step < 120; ++step) {
       const std::size_t size = doc.size();
       const std::size_t a = random() % (size + 1);
@@ -170,27 +170,27 @@ TEST(Undo, RandomEditSequencesUndoAndRedoExactly) {
       switch (random() % 6) {
         case 0: doc.SetCursor(a); [[fallthrough]];
         case 1: Type(doc, std::string(1 + random() % 3, "ab\n"[random() % 3])); break;
-        case 2: if (doc.selection().cursor > 0) Backspace(doc, 1); break;
+        case 2: if (doc.CurrentSelection().cursor > 0) Backspace(doc, 1); break;
         case 3: doc.Replace(std::min(a, b), std::max(a, b), "xy\nz"); break;
         case 4: doc.Erase(std::min(a, b), std::max(a, b)); break;
         case 5: doc.ReplaceAll("a", random() % 2 ? "" : "AAA", {}, a); break;
       }
-      states.resize(doc.history().UndoCount() + 1);
-      states.back() = doc.text().Text();
-      ASSERT_EQ(test::CheckAgainstModel(doc.text(), states.back()), "");
+      states.resize(doc.History().UndoCount() + 1);
+      states.back() = doc.Buffer().Text();
+      ASSERT_EQ(test::CheckAgainstModel(doc.Buffer(), states.back()), "");
     }
     const std::size_t steps = states.size() - 1;
     for (std::size_t i = steps; i-- > 0;) {
       ASSERT_TRUE(doc.Undo());
-      ASSERT_EQ(doc.text().Text(), states[i]) << "round " << round << " undo to " << i;
+      ASSERT_EQ(doc.Buffer().Text(), states[i]) << "round " << round << " undo to " << i;
     }
     EXPECT_FALSE(doc.Undo());
-    EXPECT_FALSE(doc.modified());
+    EXPECT_FALSE(doc.Modified());
     for (std::size_t i = 1; i <= steps; ++i) {
       ASSERT_TRUE(doc.Redo());
-      ASSERT_EQ(doc.text().Text(), states[i]) << "round " << round << " redo to " << i;
+      ASSERT_EQ(doc.Buffer().Text(), states[i]) << "round " << round << " redo to " << i;
     }
-    EXPECT_EQ(test::CheckAgainstModel(doc.text(), states.back()), "");
+    EXPECT_EQ(test::CheckAgainstModel(doc.Buffer(), states.back()), "");
   }
 }
 

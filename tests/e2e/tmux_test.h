@@ -47,7 +47,7 @@ class TmuxTest : public ::testing::Test {
   test::TempDir temp_{"vx_e2e_"};
 
  protected:
-  fs::path dir_ = temp_.path();
+  fs::path dir_ = temp_.Path();
   std::unique_ptr<TmuxSession> tmux_;
 };
 

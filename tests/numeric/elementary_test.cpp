@@ -147,9 +147,9 @@ TEST_F(Elementary, AngleConversionUsesTheHeldConstants) {
   EXPECT_NEAR(DegToRad(1).ToDouble(), 0.0174532925199, 1e-13);
   EXPECT_NEAR(RadToDeg(1).ToDouble(), 57.2957795131, 1e-9);
   // The constants are the Real48 values nearest to pi/180 and 180/pi.
-  constexpr long double pi = 3.141592653589793238462643383279L;
-  EXPECT_EQ(DegToRad(1), Real48::FromLongDouble(pi / 180));
-  EXPECT_EQ(RadToDeg(1), Real48::FromLongDouble(180 / pi));
+  constexpr long double kPi = 3.141592653589793238462643383279L;
+  EXPECT_EQ(DegToRad(1), Real48::FromLongDouble(kPi / 180));
+  EXPECT_EQ(RadToDeg(1), Real48::FromLongDouble(180 / kPi));
 }
 
 }  // namespace

@@ -68,18 +68,18 @@ TEST_F(RomanAndOptions, WorkRadixDerivation) {
 }
 
 TEST_F(RomanAndOptions, DigitSets) {
-  auto Members = [](const CharSet& set) {
+  auto members = [](const CharSet& set) {
     std::string s;
     for (int c = 0; c < 256; ++c)
       if (set.Contains(static_cast<std::uint8_t>(c))) s += static_cast<char>(c);
     return s;
   };
-  EXPECT_EQ(Members(DigitSetFor(16)), "+-.0123456789ABCDEFe");
-  EXPECT_EQ(Members(DigitSetFor(2)), "+-.01e");
-  EXPECT_EQ(Members(DigitSetFor(11)), "+-.0123456789Ae");
-  EXPECT_EQ(Members(DigitSetFor(10)), "+-.0123456789e");
-  EXPECT_EQ(Members(DigitSetFor(36)), "+-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZe");
-  EXPECT_EQ(Members(DigitSetFor(1)), "-CDILMVX");
+  EXPECT_EQ(members(DigitSetFor(16)), "+-.0123456789ABCDEFe");
+  EXPECT_EQ(members(DigitSetFor(2)), "+-.01e");
+  EXPECT_EQ(members(DigitSetFor(11)), "+-.0123456789Ae");
+  EXPECT_EQ(members(DigitSetFor(10)), "+-.0123456789e");
+  EXPECT_EQ(members(DigitSetFor(36)), "+-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZe");
+  EXPECT_EQ(members(DigitSetFor(1)), "-CDILMVX");
   CalcOptions.NumberSystem = 1;
   DeriveWorkRadix();
   EXPECT_TRUE(DigitSet.Contains('D'));

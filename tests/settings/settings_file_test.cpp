@@ -52,12 +52,12 @@ TEST(SettingsFile, FirstSaveWithTheColourPaletteIs140Bytes) {
 }
 
 TEST(SettingsFile, FilesThatGiveNothing) {
-  Bytes cutInPalette = ReadGolden();
-  cutInPalette.resize(100);
-  Bytes zeroPalette = ReadGolden();
-  zeroPalette.erase(zeroPalette.begin() + 1, zeroPalette.begin() + 128);
-  zeroPalette[0] = 0;  // the other items are all there, but none is read
-  for (const Bytes& bytes : {Bytes{}, Bytes{0}, zeroPalette, cutInPalette}) {
+  Bytes cut_in_palette = ReadGolden();
+  cut_in_palette.resize(100);
+  Bytes zero_palette = ReadGolden();
+  zero_palette.erase(zero_palette.begin() + 1, zero_palette.begin() + 128);
+  zero_palette[0] = 0;  // the other items are all there, but none is read
+  for (const Bytes& bytes : {Bytes{}, Bytes{0}, zero_palette, cut_in_palette}) {
     SCOPED_TRACE(bytes.size());
     EXPECT_FALSE(ReadSettings(bytes).has_value());
   }
@@ -65,31 +65,31 @@ TEST(SettingsFile, FilesThatGiveNothing) {
 
 TEST(SettingsFile, ItemsPastTheEndOfAShortFileReadAsZeros) {
   const Bytes golden = ReadGolden();
-  const std::size_t afterHistory = 163 - 8;
-  const auto cut = ReadSettings(std::span(golden).first(afterHistory));
+  const std::size_t after_history = 163 - 8;
+  const auto cut = ReadSettings(std::span(golden).first(after_history));
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(cut->History, GoldenRecord().History);
   EXPECT_EQ(cut->DoubleDelay, 0);
   EXPECT_EQ(cut->MouseReverse, 0);
   EXPECT_EQ(cut->Calc, (CalcSettings{0, 0, 0, 0, 0}));
 
-  const auto cutInCalc = ReadSettings(std::span(golden).first(163 - 2));
-  ASSERT_TRUE(cutInCalc.has_value());
-  EXPECT_EQ(cutInCalc->Calc, (CalcSettings{1, 16, 1, 0, 0}));
+  const auto cut_in_calc = ReadSettings(std::span(golden).first(163 - 2));
+  ASSERT_TRUE(cut_in_calc.has_value());
+  EXPECT_EQ(cut_in_calc->Calc, (CalcSettings{1, 16, 1, 0, 0}));
 
   // Cut inside the history: the bytes present are kept for the history store
   // to check, and everything after reads as zeros.
-  const auto cutInHistory = ReadSettings(std::span(golden).first(128 + 7 + 2 + 5));
-  ASSERT_TRUE(cutInHistory.has_value());
-  EXPECT_EQ(cutInHistory->History, (Bytes{0, 0, 0, 3, '1'}));
-  EXPECT_EQ(cutInHistory->Calc, (CalcSettings{0, 0, 0, 0, 0}));
+  const auto cut_in_history = ReadSettings(std::span(golden).first(128 + 7 + 2 + 5));
+  ASSERT_TRUE(cut_in_history.has_value());
+  EXPECT_EQ(cut_in_history->History, (Bytes{0, 0, 0, 3, '1'}));
+  EXPECT_EQ(cut_in_history->Calc, (CalcSettings{0, 0, 0, 0, 0}));
 
-  const auto bytesAfterTheEnd = [&] {
+  const auto bytes_after_the_end = [&] {
     Bytes longer = golden;
     longer.insert(longer.end(), {9, 9, 9});
     return ReadSettings(longer);
   }();
-  EXPECT_EQ(bytesAfterTheEnd, GoldenRecord());
+  EXPECT_EQ(bytes_after_the_end, GoldenRecord());
 }
 
 TEST(SettingsFile, OddSelectionsAndHistoryLengthsKeepTheItemsInStep) {
@@ -97,7 +97,7 @@ TEST(SettingsFile, OddSelectionsAndHistoryLengthsKeepTheItemsInStep) {
   // items after them must still be read from their own places.
   struct Case {
     const char* name;
-    Bytes selectionAndHistory;
+    Bytes selection_and_history;
     std::optional<ColorSelection> selection;
     Bytes history;
   };
@@ -113,7 +113,7 @@ TEST(SettingsFile, OddSelectionsAndHistoryLengthsKeepTheItemsInStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes bytes(golden.begin(), golden.begin() + 128);
-    bytes.insert(bytes.end(), c.selectionAndHistory.begin(), c.selectionAndHistory.end());
+    bytes.insert(bytes.end(), c.selection_and_history.begin(), c.selection_and_history.end());
     bytes.insert(bytes.end(), golden.end() - 8, golden.end());
     const auto record = ReadSettings(bytes);
     ASSERT_TRUE(record.has_value());
@@ -137,16 +137,16 @@ TEST(SettingsFile, LongPaletteAndEmptyHistoryAreWrittenWithinTheFormat) {
 TEST(SettingsFile, CalcSettingsReachTheCalculatorWithTheWorkRadixDerived) {
   struct Case {
     CalcSettings settings;
-    int workRadix;
+    int work_radix;
   };
   const Case cases[] = {
       {{}, 10}, {{1, 16, 0, 0, 5}, 1}, {{0, 16, 1, 7, 9}, 16}, {{2, 16, 0, 0, 5}, 16}, {{0, 1, 0, 0, 5}, 1},
   };
   const CalcOptionsRecord saved = CalcOptions;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.workRadix);
+    SCOPED_TRACE(c.work_radix);
     ApplyCalcSettings(c.settings);
-    EXPECT_EQ(CalcOptions.WorkRadix, c.workRadix);
+    EXPECT_EQ(CalcOptions.WorkRadix, c.work_radix);
     EXPECT_EQ(CurrentCalcSettings(), c.settings);
   }
   CalcOptions = saved;

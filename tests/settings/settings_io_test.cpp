@@ -38,7 +38,7 @@ class SettingsFileOnDisk : public ::testing::Test {
   }
 
   test::TempDir temp_{"vx_settings_"};
-  fs::path dir_ = temp_.path();
+  fs::path dir_ = temp_.Path();
 };
 
 TEST_F(SettingsFileOnDisk, WritesReplacesAndReadsBack) {
@@ -96,7 +96,7 @@ TEST_F(SettingsFileOnDisk, WriteThatFailsPartWayLeavesThePreviousFile) {
   SettingsRecord big = Sample(8);
   big.History.assign(4000, 0);
   {
-    FileSizeLimit fullDisk(1000);
+    FileSizeLimit full_disk(1000);
     EXPECT_FALSE(WriteSettingsFile(Path(), big));
   }
   EXPECT_EQ(Contents(Path()), before);

@@ -5,7 +5,7 @@
 #include <new>
 
 namespace {
-std::atomic<long> allocations{0};
+std::atomic<long> Allocations{0};
 }  // namespace
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -15,7 +15,7 @@ std::atomic<long> allocations{0};
 #endif
 
 void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  Allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
@@ -27,6 +27,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vx::test {
 
-long HeapAllocations() { return allocations.load(); }
+long HeapAllocations() { return Allocations.load(); }
 
 }  // namespace vx::test

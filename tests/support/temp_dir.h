@@ -20,7 +20,7 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
   // The full path of `relative` inside the directory.
   std::string Path(std::string_view relative) const { return (path_ / relative).string(); }
   // Writes the bytes to a file in the directory and returns its full path.

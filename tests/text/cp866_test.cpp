@@ -45,7 +45,7 @@ TEST(Cp866, ScreenGlyphsOfTheControlCodes) {
 TEST(Cp866, Utf8RoundTrip) {
   const std::string text = "Привет, мир! Ёж ёлка ░▒▓ №5 √2 ° 1+2";
   Cp866Decoded decoded = Utf8ToCp866(text);
-  EXPECT_EQ(decoded.badPosition, 0u);
+  EXPECT_EQ(decoded.bad_position, 0u);
   EXPECT_EQ(Cp866ToUtf8(decoded.text), text);
   EXPECT_EQ(decoded.text.substr(0, 2), "\x8F\xE0");
 }
@@ -64,16 +64,16 @@ TEST(Cp866, ReportsTheFirstBadCharacter) {
                         Case{"ok", 0, "ok"}}) {
     SCOPED_TRACE(c.utf8);
     Cp866Decoded d = Utf8ToCp866(c.utf8);
-    EXPECT_EQ(d.badPosition, c.bad);
+    EXPECT_EQ(d.bad_position, c.bad);
     EXPECT_EQ(d.text, c.cp866);
   }
 }
 
 TEST(Cp866, CompileTimeLiterals) {
-  constexpr ShortString s = Cp866Text("Деление на 0.");
-  static_assert(s.size() == 13);
-  static_assert(static_cast<std::uint8_t>(s[0]) == 0x84);
-  EXPECT_EQ(Cp866ToUtf8(s.view()), "Деление на 0.");
+  constexpr ShortString kS = Cp866Text("Деление на 0.");
+  static_assert(kS.size() == 13);
+  static_assert(static_cast<std::uint8_t>(kS[0]) == 0x84);
+  EXPECT_EQ(Cp866ToUtf8(kS.view()), "Деление на 0.");
   EXPECT_EQ(Cp866Text("x€y"), "x?y");
 }
 

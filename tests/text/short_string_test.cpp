@@ -113,10 +113,10 @@ TEST(ShortString, ResizeFillsAndClears) {
 }
 
 TEST(ShortString, WorksInConstantExpressions) {
-  constexpr ShortString s = ShortString("ab") + "c";
-  static_assert(s.size() == 3);
-  static_assert(s == std::string_view("abc"));
-  EXPECT_EQ(s.str(), "abc");
+  constexpr ShortString kS = ShortString("ab") + "c";
+  static_assert(kS.size() == 3);
+  static_assert(kS == std::string_view("abc"));
+  EXPECT_EQ(kS.str(), "abc");
 }
 
 }  // namespace

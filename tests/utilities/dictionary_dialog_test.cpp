@@ -50,8 +50,8 @@ class DictionaryTest : public UtilitiesTest {
 
  private:
   test::TempDir temp_{"vx_dictionary_dialog_"};
-  test::ChangeDirectory inside_{temp_.path()};
-  fs::path dir_ = temp_.path();
+  test::ChangeDirectory inside_{temp_.Path()};
+  fs::path dir_ = temp_.Path();
 };
 
 TEST_F(DictionaryTest, OpensEmptyWithTheFocusOnTheWordLine) {

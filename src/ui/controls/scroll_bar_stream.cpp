@@ -21,7 +21,7 @@ void TScrollBar::Load(TStream& s) {
   int v[5];
   for (int& x : v) {
     x = s.ReadI32();
-    if (x < -kLimit || x > kLimit) s.Error(StreamStatus::formatError);
+    if (x < -kLimit || x > kLimit) s.Error(StreamStatus::kFormatError);
   }
   if (!s.Ok()) return;
   // SetParams keeps the value within the range, whatever the stream held.
@@ -30,7 +30,7 @@ void TScrollBar::Load(TStream& s) {
 }
 
 void RegisterControlTypes() {
-  RegisterType<TScrollBar>(idScrollBar, [] { return std::make_unique<TScrollBar>(TRect()); });
+  RegisterType<TScrollBar>(kIdScrollBar, [] { return std::make_unique<TScrollBar>(TRect()); });
 }
 
 }  // namespace vx::ui

@@ -39,7 +39,7 @@ TPoint ReadPoint(TStream& stream, int min, int max) {
   const int x = stream.ReadI16();
   const int y = stream.ReadI16();
   if (x < min || x > max || y < min || y > max) {
-    stream.Error(StreamStatus::formatError);
+    stream.Error(StreamStatus::kFormatError);
     return TPoint{0, 0};
   }
   return TPoint{x, y};
@@ -104,7 +104,7 @@ void TGroup::Load(TStream& s) {
   for (std::size_t i = 0; i < count && s.Ok(); ++i) {
     std::unique_ptr<TView> child = GetAs<TView>(s);
     if (child == nullptr) {
-      s.Error(StreamStatus::formatError);  // a group never stores a null child
+      s.Error(StreamStatus::kFormatError);  // a group never stores a null child
       break;
     }
     Adopt(std::move(child), nullptr);
@@ -164,12 +164,12 @@ void TDeskTop::Load(TStream& s) {
 }
 
 void RegisterViewTypes() {
-  RegisterType<TView>(idView, [] { return std::make_unique<TView>(TRect()); });
-  RegisterType<TFrame>(idFrame, [] { return std::make_unique<TFrame>(TRect()); });
-  RegisterType<TGroup>(idGroup, [] { return std::make_unique<TGroup>(TRect()); });
-  RegisterType<TWindow>(idWindow, [] { return std::make_unique<TWindow>(TRect(), std::string(), wnNoNumber); });
-  RegisterType<TBackground>(idBackground, [] { return std::make_unique<TBackground>(TRect(), 0); });
-  RegisterType<TDeskTop>(idDeskTop, [] { return std::make_unique<TDeskTop>(TRect()); });
+  RegisterType<TView>(kIdView, [] { return std::make_unique<TView>(TRect()); });
+  RegisterType<TFrame>(kIdFrame, [] { return std::make_unique<TFrame>(TRect()); });
+  RegisterType<TGroup>(kIdGroup, [] { return std::make_unique<TGroup>(TRect()); });
+  RegisterType<TWindow>(kIdWindow, [] { return std::make_unique<TWindow>(TRect(), std::string(), wnNoNumber); });
+  RegisterType<TBackground>(kIdBackground, [] { return std::make_unique<TBackground>(TRect(), 0); });
+  RegisterType<TDeskTop>(kIdDeskTop, [] { return std::make_unique<TDeskTop>(TRect()); });
 }
 
 }  // namespace vx::ui

@@ -106,7 +106,7 @@ std::string WithSlash(std::string_view dir) {
 
 std::optional<std::string> SystemToCp866(std::string_view system) {
   Cp866Decoded decoded = Utf8ToCp866(system);
-  if (decoded.badPosition != 0) return std::nullopt;
+  if (decoded.bad_position != 0) return std::nullopt;
   return std::move(decoded.text);
 }
 

@@ -20,7 +20,7 @@ class TEditWindow : public TWindow {
  public:
   // An empty `file_name` gives a new untitled text.
   TEditWindow(const TRect& bounds, std::string_view file_name, int window_number,
-              MissingFile missing = MissingFile::report);
+              MissingFile missing = MissingFile::kReport);
 
   std::string GetTitle(int max_size) const override;
   void Close() override;

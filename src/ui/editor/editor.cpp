@@ -64,12 +64,12 @@ void TEditor::SetText(std::string_view text) {
 
 void TEditor::SetSelect(std::size_t from, std::size_t to, bool center) {
   doc_.Select({from, to});
-  desired_column_ = ColumnAt(doc_.text(), CursorOffset());
+  desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed(center);
 }
 
 TPoint TEditor::CursorLocation() const {
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   const std::size_t pos = CursorOffset();
   return TPoint{static_cast<int>(ColumnAt(text, pos)), static_cast<int>(text.LineOf(pos))};
 }
@@ -177,7 +177,7 @@ void TEditor::HandleEvent(TEvent& event) {
 }
 
 void TEditor::UpdateLimits() {
-  limit_.y = static_cast<int>(std::min<std::size_t>(doc_.text().lineCount(), 0x7FFFFFFF));
+  limit_.y = static_cast<int>(std::min<std::size_t>(doc_.Buffer().LineCount(), 0x7FFFFFFF));
   const int column = CursorLocation().x;
   limit_.x = std::max({kMinScrollColumns, column + 1 + size.x / 4, delta_.x + size.x});
 }

@@ -68,15 +68,15 @@ class TEditor : public TView {
 
   // --- the text ---
   const Document& Doc() const { return doc_; }
-  std::string Text() const { return doc_.text().Text(); }
+  std::string Text() const { return doc_.Buffer().Text(); }
   // Replaces the whole text: cursor at the start, no undo, unmodified.
   void SetText(std::string_view text);
-  bool Modified() const { return doc_.modified(); }
+  bool Modified() const { return doc_.Modified(); }
   std::size_t BufSize() const { return buf_size_; }
 
   // --- cursor and selection (byte offsets) ---
-  std::size_t CursorOffset() const { return doc_.selection().cursor; }
-  bool HasSelection() const { return !doc_.selection().empty(); }
+  std::size_t CursorOffset() const { return doc_.CurrentSelection().cursor; }
+  bool HasSelection() const { return !doc_.CurrentSelection().empty(); }
   std::string SelectedText() const { return doc_.SelectedText(); }
   // Selects from `from` to `to`, the cursor at `to`, and shows the cursor.
   void SetSelect(std::size_t from, std::size_t to, bool center = false);

@@ -23,10 +23,10 @@ void Bell() {
 }  // namespace
 
 std::size_t TEditor::SizeAfter(std::size_t from, std::size_t to, std::string_view inserted) const {
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   const std::size_t bytes = text.size() - (to - from) + inserted.size();
   if (line_end_weight_ == 0) return bytes;
-  std::size_t line_ends = text.lineCount() - 1;
+  std::size_t line_ends = text.LineCount() - 1;
   for (std::size_t i = from; i < to; ++i) line_ends -= text.at(i) == '\n' ? 1 : 0;
   line_ends += static_cast<std::size_t>(std::count(inserted.begin(), inserted.end(), '\n'));
   return bytes + line_end_weight_ * line_ends;
@@ -48,14 +48,14 @@ bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes
   // before it changes.
   if (block_mark_ && *block_mark_ >= to) *block_mark_ += bytes.size() - (to - from);
   else if (block_mark_ && *block_mark_ > from) *block_mark_ = from;
-  desired_column_ = ColumnAt(doc_.text(), CursorOffset());
+  desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed();
   return true;
 }
 
 bool TEditor::InsertText(std::string_view bytes, bool select_text) {
-  const Selection sel = doc_.selection();
-  if (!EditRange(sel.begin(), sel.end(), bytes, EditKind::other)) return false;
+  const Selection sel = doc_.CurrentSelection();
+  if (!EditRange(sel.begin(), sel.end(), bytes, EditKind::kOther)) return false;
   if (select_text) SetSelect(sel.begin(), sel.begin() + bytes.size());
   return true;
 }
@@ -65,80 +65,80 @@ bool TEditor::InsertFrom(const TEditor& editor) {
 }
 
 void TEditor::DeleteSelect() {
-  if (HasSelection()) EditRange(doc_.selection().begin(), doc_.selection().end(), {}, EditKind::other);
+  if (HasSelection()) EditRange(doc_.CurrentSelection().begin(), doc_.CurrentSelection().end(), {}, EditKind::kOther);
 }
 
 void TEditor::Undo() {
   if (!can_undo_ || !doc_.Undo()) return;
-  desired_column_ = ColumnAt(doc_.text(), CursorOffset());
+  desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed();
 }
 
 void TEditor::Redo() {
   if (!can_undo_ || !doc_.Redo()) return;
-  desired_column_ = ColumnAt(doc_.text(), CursorOffset());
+  desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed();
 }
 
 void TEditor::Move(std::size_t pos, bool extend, bool keep_column) {
   doc_.SetCursor(pos, extend);
-  if (!keep_column) desired_column_ = ColumnAt(doc_.text(), CursorOffset());
+  if (!keep_column) desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed();
 }
 
 void TEditor::MoveVertical(long lines, bool extend) {
-  Move(MoveLines(doc_.text(), CursorOffset(), lines, desired_column_), extend, true);
+  Move(MoveLines(doc_.Buffer(), CursorOffset(), lines, desired_column_), extend, true);
 }
 
 void TEditor::PageMove(long direction, bool extend) {
   const long page = std::max(1, size.y - 1);
-  const long last_top = std::max(0L, static_cast<long>(doc_.text().lineCount()) - size.y);
+  const long last_top = std::max(0L, static_cast<long>(doc_.Buffer().LineCount()) - size.y);
   delta_.y = static_cast<int>(std::clamp(delta_.y + direction * page, 0L, last_top));
   MoveVertical(direction * page, extend);
 }
 
 void TEditor::WindowEdge(bool bottom, bool extend) {
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   std::size_t line = static_cast<std::size_t>(delta_.y);
-  if (bottom) line = std::min(line + static_cast<std::size_t>(std::max(1, size.y) - 1), text.lineCount() - 1);
-  line = std::min(line, text.lineCount() - 1);
+  if (bottom) line = std::min(line + static_cast<std::size_t>(std::max(1, size.y) - 1), text.LineCount() - 1);
+  line = std::min(line, text.LineCount() - 1);
   Move(OffsetInLine(text, line, desired_column_), extend, true);
 }
 
 void TEditor::TypeChar(std::uint8_t ch) {
   const std::string_view bytes(reinterpret_cast<const char*>(&ch), 1);
   const std::size_t pos = CursorOffset();
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   if (overwrite_ && !HasSelection() && pos < text.size() && text.at(pos) != '\n') {
-    EditRange(pos, pos + 1, bytes, EditKind::typing);
+    EditRange(pos, pos + 1, bytes, EditKind::kTyping);
   } else {
-    EditRange(doc_.selection().begin(), doc_.selection().end(), bytes, EditKind::typing);
+    EditRange(doc_.CurrentSelection().begin(), doc_.CurrentSelection().end(), bytes, EditKind::kTyping);
   }
 }
 
 // Enter: a line break, and with auto-indent the blanks that start the
 // current line (as far as they lie before the cursor).
 void TEditor::NewLine() {
-  const TextBuffer& text = doc_.text();
-  const std::size_t from = doc_.selection().begin();
+  const TextBuffer& text = doc_.Buffer();
+  const std::size_t from = doc_.CurrentSelection().begin();
   std::string bytes = "\n";
   if (auto_indent_) {
     for (std::size_t i = LineStartOf(text, from); i < from && IsBlank(text.at(i)); ++i)
       bytes += static_cast<char>(text.at(i));
   }
-  EditRange(from, doc_.selection().end(), bytes, EditKind::other);
+  EditRange(from, doc_.CurrentSelection().end(), bytes, EditKind::kOther);
 }
 
 void TEditor::BackSpace() {
   const std::size_t pos = CursorOffset();
   if (HasSelection()) DeleteSelect();
-  else if (pos > 0) EditRange(pos - 1, pos, {}, EditKind::deleteBackward);
+  else if (pos > 0) EditRange(pos - 1, pos, {}, EditKind::kDeleteBackward);
 }
 
 void TEditor::DelChar() {
   const std::size_t pos = CursorOffset();
   if (HasSelection()) DeleteSelect();
-  else if (pos < doc_.size()) EditRange(pos, pos + 1, {}, EditKind::deleteForward);
+  else if (pos < doc_.size()) EditRange(pos, pos + 1, {}, EditKind::kDeleteForward);
 }
 
 void TEditor::MarkBlockEnd() {
@@ -147,7 +147,7 @@ void TEditor::MarkBlockEnd() {
 }
 
 bool TEditor::Perform(const EditKey& key) {
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   const std::size_t pos = CursorOffset();
   const bool x = key.extend;
   switch (key.action) {
@@ -176,17 +176,17 @@ bool TEditor::Perform(const EditKey& key) {
     case EditAction::kDelWord: {
       const std::size_t end = LineEndOf(text, pos);
       EditRange(pos, pos == end ? std::min(pos + 1, text.size()) : std::min(NextWord(text, pos), end),
-                {}, EditKind::other);
+                {}, EditKind::kOther);
       break;
     }
     case EditAction::kDelLine: {
       const std::size_t line = text.LineOf(pos);
-      const std::size_t next = line + 1 < text.lineCount() ? text.LineStart(line + 1) : text.size();
-      EditRange(text.LineStart(line), next, {}, EditKind::other);
+      const std::size_t next = line + 1 < text.LineCount() ? text.LineStart(line + 1) : text.size();
+      EditRange(text.LineStart(line), next, {}, EditKind::kOther);
       break;
     }
-    case EditAction::kDelToLineEnd: EditRange(pos, LineEndOf(text, pos), {}, EditKind::other); break;
-    case EditAction::kDelToLineStart: EditRange(LineStartOf(text, pos), pos, {}, EditKind::other); break;
+    case EditAction::kDelToLineEnd: EditRange(pos, LineEndOf(text, pos), {}, EditKind::kOther); break;
+    case EditAction::kDelToLineStart: EditRange(LineStartOf(text, pos), pos, {}, EditKind::kOther); break;
     case EditAction::kToggleInsert: overwrite_ = !overwrite_; Changed(); break;
     case EditAction::kToggleIndent: auto_indent_ = !auto_indent_; break;
     case EditAction::kMarkBlockBegin: block_mark_ = pos; SetSelect(pos, pos); break;

@@ -43,13 +43,13 @@ void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int
 void TEditor::Draw() {
   const std::uint16_t pair = GetColor(0x0201);
   const LineColors colors{static_cast<std::uint8_t>(pair & 0xFF), static_cast<std::uint8_t>(pair >> 8)};
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   const int width = std::min(size.x, TDrawBuffer::kMaxWidth);
   for (int y = 0; y < size.y; ++y) {
     TDrawBuffer b;
     const std::size_t line = static_cast<std::size_t>(delta_.y) + static_cast<std::size_t>(y);
-    if (line < text.lineCount()) {
-      FormatLine(text, line, static_cast<std::size_t>(delta_.x), width, doc_.selection(), colors, b);
+    if (line < text.LineCount()) {
+      FormatLine(text, line, static_cast<std::size_t>(delta_.x), width, doc_.CurrentSelection(), colors, b);
     } else {
       b.MoveChar(0, ' ', colors.normal, width);
     }

@@ -13,15 +13,15 @@
 namespace vx::ui {
 
 std::size_t TEditor::OffsetAt(TPoint local) const {
-  const TextBuffer& text = doc_.text();
-  const long last = static_cast<long>(text.lineCount()) - 1;
+  const TextBuffer& text = doc_.Buffer();
+  const long last = static_cast<long>(text.LineCount()) - 1;
   const long line = std::clamp(static_cast<long>(delta_.y) + local.y, 0L, last);
   const long column = std::max(0L, static_cast<long>(delta_.x) + local.x);
   return OffsetInLine(text, static_cast<std::size_t>(line), static_cast<std::size_t>(column));
 }
 
 void TEditor::SelectWordAt(std::size_t pos) {
-  const TextBuffer& text = doc_.text();
+  const TextBuffer& text = doc_.Buffer();
   auto word = [&](std::size_t i) { return i < text.size() && IsWordChar(text.at(i)); };
   if (!word(pos) && pos > 0 && word(pos - 1)) --pos;  // just after a word's end
   if (!word(pos)) {

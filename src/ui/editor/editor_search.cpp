@@ -37,10 +37,10 @@ void TEditor::Replace() {
 }
 
 bool TEditor::Search(std::string_view text, std::uint16_t flags) {
-  const auto found = FindNext(doc_.text(), text, CursorOffset(), SearchOptionsFromBits(flags));
+  const auto found = FindNext(doc_.Buffer(), text, CursorOffset(), SearchOptionsFromBits(flags));
   if (!found) return false;
   // A match outside the view is shown in its middle.
-  const auto line = static_cast<long>(doc_.text().LineOf(found->end));
+  const auto line = static_cast<long>(doc_.Buffer().LineOf(found->end));
   const bool in_view = line >= delta_.y && line < static_cast<long>(delta_.y) + size.y;
   SetSelect(found->begin, found->end, !in_view);
   return true;

@@ -69,7 +69,7 @@ void TMemo::Store(TStream& s) const {
 
 void TMemo::Load(TStream& s) {
   TEditor::Load(s);
-  if (BufSize() > 0xFFFF) s.Error(StreamStatus::formatError);
+  if (BufSize() > 0xFFFF) s.Error(StreamStatus::kFormatError);
   const std::string record = s.ReadLongStr(std::min<std::size_t>(BufSize(), 0xFFFF));
   if (s.Ok()) SetText(MemoDocumentText(record));
 }
@@ -79,7 +79,7 @@ void TMemo::Load(TStream& s) {
 void TFileEditor::Store(TStream& s) const {
   TEditor::Store(s);
   s.WriteLongStr(file_name_);
-  const Selection& sel = doc_.selection();
+  const Selection& sel = doc_.CurrentSelection();
   s.WriteU32(static_cast<std::uint32_t>(std::min<std::size_t>(sel.anchor, 0xFFFFFFFF)));
   s.WriteU32(static_cast<std::uint32_t>(std::min<std::size_t>(sel.cursor, 0xFFFFFFFF)));
   s.WriteI32(Delta().x);
@@ -97,7 +97,7 @@ void TFileEditor::Load(TStream& s) {
   if (!s.Ok()) return;
   file_name_ = std::move(name);
   if (file_name_.empty()) return;  // an untitled text comes back empty
-  is_valid_ = LoadFile(MissingFile::report);
+  is_valid_ = LoadFile(MissingFile::kReport);
   if (!is_valid_) return;
   // The text may have changed since: offsets beyond its end go to its end.
   SetSelect(anchor, cursor_pos);
@@ -119,13 +119,13 @@ void TEditWindow::Load(TStream& s) {
 }
 
 void RegisterEditorTypes() {
-  RegisterType<TEditor>(idEditor, [] { return std::make_unique<TEditor>(TRect(), nullptr, nullptr, nullptr); });
-  RegisterType<TMemo>(idMemo, [] { return std::make_unique<TMemo>(TRect(), nullptr, nullptr, nullptr, 0); });
-  RegisterType<TFileEditor>(idFileEditor, [] {
+  RegisterType<TEditor>(kIdEditor, [] { return std::make_unique<TEditor>(TRect(), nullptr, nullptr, nullptr); });
+  RegisterType<TMemo>(kIdMemo, [] { return std::make_unique<TMemo>(TRect(), nullptr, nullptr, nullptr, 0); });
+  RegisterType<TFileEditor>(kIdFileEditor, [] {
     return std::make_unique<TFileEditor>(TRect(), nullptr, nullptr, nullptr, std::string_view());
   });
-  RegisterType<TIndicator>(idIndicator, [] { return std::make_unique<TIndicator>(TRect()); });
-  RegisterType<TEditWindow>(idEditWindow, [] {
+  RegisterType<TIndicator>(kIdIndicator, [] { return std::make_unique<TIndicator>(TRect()); });
+  RegisterType<TEditWindow>(kIdEditWindow, [] {
     return std::make_unique<TEditWindow>(TRect(), std::string_view(), wnNoNumber);
   });
 }

@@ -18,7 +18,7 @@ std::string ExpandFileName(std::string_view name) {
   const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
   if (error) return std::string(name);
   const Cp866Decoded decoded = Utf8ToCp866(full.string());
-  return decoded.badPosition == 0 ? decoded.text : std::string(name);
+  return decoded.bad_position == 0 ? decoded.text : std::string(name);
 }
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
@@ -32,14 +32,14 @@ std::string TFileEditor::SystemPath() const { return Cp866ToUtf8(file_name_); }
 bool TFileEditor::LoadFile(MissingFile missing) {
   FileResult result;
   {
-    TFileProgress progress(file_name_, TFileProgress::Work::read);
+    TFileProgress progress(file_name_, TFileProgress::Work::kRead);
     result = doc_.Load(SystemPath(), progress.Callback());
   }
-  if (result.error == FileError::cancelled) return false;  // the user stopped it: nothing to report
-  if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
+  if (result.error == FileError::kCancelled) return false;  // the user stopped it: nothing to report
+  if (missing == MissingFile::kStartNew && result.error == FileError::kRead && result.system_error == ENOENT)
     return true;  // an empty text that the first save creates
-  if (!result.ok()) {
-    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+  if (!result.Ok()) {
+    if (result.error == FileError::kOutOfMemory) ReportOutOfMemory();
     else ReportReadError(file_name_);
     return false;
   }
@@ -62,8 +62,8 @@ void TFileEditor::CheckDiskChange() {
   offered_stamp_ = now;
   if (AskReloadChanged(file_name_) != cmYes) return;
   const FileResult result = doc_.Load(SystemPath());
-  if (!result.ok()) {
-    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+  if (!result.Ok()) {
+    if (result.error == FileError::kOutOfMemory) ReportOutOfMemory();
     else ReportReadError(file_name_);
     return;
   }
@@ -99,19 +99,19 @@ bool TFileEditor::WriteFile() {
   save.backup = (editorFlags & efBackupFiles) != 0;
   FileResult result;
   {
-    TFileProgress progress(file_name_, TFileProgress::Work::write);
+    TFileProgress progress(file_name_, TFileProgress::Work::kWrite);
     result = doc_.Save(SystemPath(), save, progress.Callback());
   }
-  if (result.ok()) {
+  if (result.Ok()) {
     disk_stamp_ = ReadFileStamp(SystemPath());
     offered_stamp_.reset();
     Changed();  // the indicator drops its mark
     return true;
   }
-  const std::string shown = NameWithReason(file_name_, result.systemError);
+  const std::string shown = NameWithReason(file_name_, result.system_error);
   switch (result.error) {
-    case FileError::outOfMemory: ReportOutOfMemory(); break;
-    case FileError::create: ReportCreateError(shown); break;
+    case FileError::kOutOfMemory: ReportOutOfMemory(); break;
+    case FileError::kCreate: ReportCreateError(shown); break;
     default: ReportWriteError(shown); break;
   }
   return false;

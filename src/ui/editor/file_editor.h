@@ -28,14 +28,14 @@ namespace vx::ui {
 // What a file editor does when its file does not exist: report it and be
 // invalid (a name chosen from the open dialog), or start a new, empty text
 // that will be saved under that name (a name given on the command line).
-enum class MissingFile { report, startNew };
+enum class MissingFile { kReport, kStartNew };
 
 class TFileEditor : public TEditor {
  public:
   // `file_name` is code page 866; a relative name is made absolute.
   TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
               TIndicator* indicator, std::string_view file_name,
-              MissingFile missing = MissingFile::report);
+              MissingFile missing = MissingFile::kReport);
 
   void HandleEvent(TEvent& event) override;
   // cmValid: the file was read. Any other command (cmClose, cmQuit): a

@@ -23,7 +23,7 @@ std::string FittedName(std::string_view name) {
 std::string PercentText(TFileProgress::Work work, int percent) {
   static const ShortString kRead = Cp866Text("Прочитано: ");
   static const ShortString kWritten = Cp866Text("Записано: ");
-  const ShortString& label = work == TFileProgress::Work::read ? kRead : kWritten;
+  const ShortString& label = work == TFileProgress::Work::kRead ? kRead : kWritten;
   return std::string(label.view()) + std::to_string(percent) + " %";
 }
 
@@ -66,7 +66,7 @@ void TFileProgress::ShowBox() {
   static const ShortString kReading = Cp866Text("Чтение файла");
   static const ShortString kWriting = Cp866Text("Запись файла");
   static const ShortString kStop = Cp866Text("Esc - прервать чтение");
-  const bool reading = work_ == Work::read;
+  const bool reading = work_ == Work::kRead;
   const int height = reading ? 8 : 7;
   auto box = std::make_unique<TDialog>(TRect(0, 0, kBoxWidth, height),
                                        std::string((reading ? kReading : kWriting).view()));
@@ -87,7 +87,7 @@ bool TFileProgress::EscapeTyped() {
     TEvent event;
     Application->GetEvent(event);
     if (event.what == evNothing) continue;
-    if (work_ == Work::read && event.what == evKeyDown && event.key_down.key_code == kbEsc) {
+    if (work_ == Work::kRead && event.what == evKeyDown && event.key_down.key_code == kbEsc) {
       stop = true;
       continue;
     }

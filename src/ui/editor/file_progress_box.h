@@ -21,7 +21,7 @@ class TStaticText;
 
 class TFileProgress {
  public:
-  enum class Work { read, write };
+  enum class Work { kRead, kWrite };
   // How long work goes on before the box appears.
   static constexpr std::int64_t kDelayMs = 500;
 

@@ -10,7 +10,7 @@
 namespace vx::ui {
 
 TBufStream::TBufStream(const std::string& path, StreamMode mode) : mode_(mode) {
-  if (mode == StreamMode::openRead) {
+  if (mode == StreamMode::kOpenRead) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
     // Only a regular file has a known end; anything else is not read.
@@ -22,20 +22,20 @@ TBufStream::TBufStream(const std::string& path, StreamMode mode) : mode_(mode) {
   } else {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   }
-  if (fd_ < 0) Error(StreamStatus::openError);
+  if (fd_ < 0) Error(StreamStatus::kOpenError);
 }
 
 TBufStream::~TBufStream() { Close(); }
 
 bool TBufStream::Flush() {
-  if (mode_ != StreamMode::create || fd_ < 0) return Ok();
+  if (mode_ != StreamMode::kCreate || fd_ < 0) return Ok();
   std::size_t done = 0;
   while (done < end_) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, end_ - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       end_ = 0;
-      Error(StreamStatus::writeError);
+      Error(StreamStatus::kWriteError);
       return false;
     }
     done += static_cast<std::size_t>(n);
@@ -47,8 +47,8 @@ bool TBufStream::Flush() {
 bool TBufStream::Close() {
   if (fd_ < 0) return Ok();
   bool ok = Flush();
-  if (::close(fd_) != 0 && mode_ == StreamMode::create) {
-    Error(StreamStatus::writeError);
+  if (::close(fd_) != 0 && mode_ == StreamMode::kCreate) {
+    Error(StreamStatus::kWriteError);
     ok = false;
   }
   fd_ = -1;
@@ -56,7 +56,7 @@ bool TBufStream::Close() {
 }
 
 std::optional<std::size_t> TBufStream::Remaining() const {
-  if (mode_ != StreamMode::openRead) return std::nullopt;
+  if (mode_ != StreamMode::kOpenRead) return std::nullopt;
   return file_left_ + (end_ - begin_);
 }
 
@@ -77,7 +77,7 @@ bool TBufStream::Fill() {
 }
 
 std::size_t TBufStream::DoRead(std::span<std::uint8_t> out) {
-  if (mode_ != StreamMode::openRead) return 0;
+  if (mode_ != StreamMode::kOpenRead) return 0;
   std::size_t got = 0;
   while (got < out.size()) {
     if (begin_ == end_ && !Fill()) break;
@@ -91,7 +91,7 @@ std::size_t TBufStream::DoRead(std::span<std::uint8_t> out) {
 }
 
 bool TBufStream::DoWrite(std::span<const std::uint8_t> bytes) {
-  if (mode_ != StreamMode::create || fd_ < 0) return false;
+  if (mode_ != StreamMode::kCreate || fd_ < 0) return false;
   while (!bytes.empty()) {
     if (end_ == buffer_.size() && !Flush()) return false;
     const std::size_t n = std::min(bytes.size(), buffer_.size() - end_);

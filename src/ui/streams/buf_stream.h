@@ -13,8 +13,8 @@
 namespace vx::ui {
 
 enum class StreamMode : std::uint8_t {
-  openRead,  // an existing file, for reading
-  create,    // a new file, or an existing one emptied, for writing
+  kOpenRead,  // an existing file, for reading
+  kCreate,    // a new file, or an existing one emptied, for writing
 };
 
 class TBufStream : public TStream {

@@ -8,7 +8,7 @@
 namespace vx::ui {
 
 void TStream::Error(StreamStatus status) {
-  if (status_ == StreamStatus::ok) status_ = status;
+  if (status_ == StreamStatus::kOk) status_ = status;
 }
 
 void TStream::Read(std::span<std::uint8_t> out) {
@@ -18,13 +18,13 @@ void TStream::Read(std::span<std::uint8_t> out) {
   if (got < out.size()) {
     // A read that cannot be whole gives nothing of what it found.
     std::fill(out.begin(), out.end(), std::uint8_t{0});
-    Error(StreamStatus::readError);
+    Error(StreamStatus::kReadError);
   }
 }
 
 void TStream::Write(std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || !Ok()) return;
-  if (!DoWrite(bytes)) Error(StreamStatus::writeError);
+  if (!DoWrite(bytes)) Error(StreamStatus::kWriteError);
 }
 
 std::uint8_t TStream::ReadU8() {
@@ -93,7 +93,7 @@ std::size_t TStream::ReadCount(std::size_t max_count, std::size_t min_item_bytes
   const std::optional<std::size_t> left = Remaining();
   const bool fits = !left || min_item_bytes == 0 || count <= *left / min_item_bytes;
   if (!Ok() || count > max_count || !fits) {
-    Error(StreamStatus::formatError);
+    Error(StreamStatus::kFormatError);
     return 0;
   }
   return count;
@@ -116,7 +116,7 @@ void TStream::ClosePeerScope(std::span<TStreamable* const> peers) {
 
 bool TStream::EnterObject() {
   if (depth_ >= kMaxDepth) {
-    Error(StreamStatus::formatError);
+    Error(StreamStatus::kFormatError);
     return false;
   }
   ++depth_;

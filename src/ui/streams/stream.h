@@ -25,11 +25,11 @@ namespace vx::ui {
 class TStreamable;
 
 enum class StreamStatus : std::uint8_t {
-  ok,
-  openError,   // the file could not be opened or created
-  readError,   // read past the end, or the file failed
-  writeError,  // the file could not take the bytes
-  formatError, // the bytes do not describe a valid object
+  kOk,
+  kOpenError,   // the file could not be opened or created
+  kReadError,   // read past the end, or the file failed
+  kWriteError,  // the file could not take the bytes
+  kFormatError, // the bytes do not describe a valid object
 };
 
 class TStream {
@@ -40,10 +40,10 @@ class TStream {
   TStream& operator=(const TStream&) = delete;
 
   StreamStatus Status() const { return status_; }
-  bool Ok() const { return status_ == StreamStatus::ok; }
+  bool Ok() const { return status_ == StreamStatus::kOk; }
   // Records the first failure; later ones keep it.
   void Error(StreamStatus status);
-  void Reset() { status_ = StreamStatus::ok; }
+  void Reset() { status_ = StreamStatus::kOk; }
 
   // Fills `out` from the stream; on failure `out` is all zeros.
   void Read(std::span<std::uint8_t> out);
@@ -104,7 +104,7 @@ class TStream {
  private:
   // `length` bytes as text; empty when the stream cannot give them all.
   std::string ReadText(std::size_t length);
-  StreamStatus status_ = StreamStatus::ok;
+  StreamStatus status_ = StreamStatus::kOk;
   std::vector<std::vector<LinkFixup>> scopes_;
   int depth_ = 0;
 };

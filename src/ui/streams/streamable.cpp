@@ -44,7 +44,7 @@ void Put(TStream& stream, const TStreamable* object) {
   const std::uint16_t id = RegisteredId(*object);
   stream.WriteU16(id);
   if (id == 0) {
-    stream.Error(StreamStatus::formatError);
+    stream.Error(StreamStatus::kFormatError);
     return;
   }
   object->Store(stream);
@@ -56,7 +56,7 @@ std::unique_ptr<TStreamable> Get(TStream& stream) {
   const Registry& r = TheRegistry();
   const auto it = r.loaders.find(id);
   if (it == r.loaders.end()) {
-    stream.Error(StreamStatus::formatError);
+    stream.Error(StreamStatus::kFormatError);
     return nullptr;
   }
   if (!stream.EnterObject()) return nullptr;

@@ -60,7 +60,7 @@ std::unique_ptr<T> GetAs(TStream& stream) {
     object.release();
     return std::unique_ptr<T>(typed);
   }
-  stream.Error(StreamStatus::formatError);
+  stream.Error(StreamStatus::kFormatError);
   return nullptr;
 }
 

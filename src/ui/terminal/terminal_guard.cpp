@@ -16,15 +16,15 @@ int SignalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] :
 
 // Signal handlers can reach no object, so the saved dispositions and the
 // noted request live here.
-std::array<struct sigaction, kCount> g_previous{};
-volatile std::sig_atomic_t g_installed = 0;
-volatile std::sig_atomic_t g_stop_signal = 0;
+std::array<struct sigaction, kCount> PreviousActions{};
+volatile std::sig_atomic_t HandlersInstalled = 0;
+volatile std::sig_atomic_t GStopSignal = 0;
 
 // Only a store to a sig_atomic_t: the writing of emergency copies and the
 // terminal's restoring happen in the program's loop, where any call is safe.
 // A second request (a hang-up often brings SIGHUP twice) keeps the first.
 extern "C" void NoteStop(int signal_number) {
-  if (g_stop_signal == 0) g_stop_signal = signal_number;
+  if (GStopSignal == 0) GStopSignal = signal_number;
 }
 
 extern "C" void RestoreAndReraise(int signal_number) {
@@ -51,16 +51,16 @@ void Install() {
   // A second call (after IgnoreInterrupts) re-arms the handlers but keeps the
   // dispositions saved by the first.
   for (std::size_t i = 0; i < kCount; ++i) {
-    sigaction(SignalAt(i), i < kStopSignals.size() ? &stop : &crash, g_installed ? nullptr : &g_previous[i]);
+    sigaction(SignalAt(i), i < kStopSignals.size() ? &stop : &crash, HandlersInstalled ? nullptr : &PreviousActions[i]);
   }
-  g_installed = 1;
+  HandlersInstalled = 1;
 }
 
 void Remove() {
-  if (!g_installed) return;
-  for (std::size_t i = 0; i < kCount; ++i) sigaction(SignalAt(i), &g_previous[i], nullptr);
-  g_installed = 0;
-  g_stop_signal = 0;
+  if (!HandlersInstalled) return;
+  for (std::size_t i = 0; i < kCount; ++i) sigaction(SignalAt(i), &PreviousActions[i], nullptr);
+  HandlersInstalled = 0;
+  GStopSignal = 0;
 }
 
 void IgnoreInterrupts() {
@@ -71,6 +71,6 @@ void IgnoreInterrupts() {
   sigaction(SIGQUIT, &ignore, nullptr);
 }
 
-int StopSignal() { return g_stop_signal; }
+int StopSignal() { return GStopSignal; }
 
 }  // namespace vx::ui::terminal_guard

@@ -115,11 +115,11 @@ TEST_F(ButtonTest, BroadcastButtonsTellTheOwnerDirectly) {
   auto* b = dialog->Insert(std::make_unique<TButton>(TRect(3, 6, 13, 8), "~Z~", cmFind, bfBroadcast));
   TView* seen = nullptr;
   struct Listener : TView {
-    explicit Listener(TView** out) : TView(TRect(0, 0, 0, 0)), out_(out) { event_mask |= evBroadcast; }
+    explicit Listener(TView** out) : TView(TRect(0, 0, 0, 0)), target(out) { event_mask |= evBroadcast; }
     void HandleEvent(TEvent& e) override {
-      if (e.what == evBroadcast && e.message.command == cmFind) *out_ = static_cast<TView*>(e.message.info_ptr);
+      if (e.what == evBroadcast && e.message.command == cmFind) *target = static_cast<TView*>(e.message.info_ptr);
     }
-    TView** out_;
+    TView** target;
   };
   dialog->Insert(std::make_unique<Listener>(&seen));
   Key(kbAltZ);

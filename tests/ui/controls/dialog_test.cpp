@@ -156,7 +156,7 @@ TEST_F(ControlsTest, ExecutedDialogReturnsTheEndingCommand) {
     Form f{};
     auto d = MakeForm(f);
     d->options |= ofCentered;
-    EXPECT_EQ(RunModal([&] { return desk()->ExecView(d.get()); }, [&] { c.input(*this); }), c.result);
+    EXPECT_EQ(RunModal([&] { return Desk()->ExecView(d.get()); }, [&] { c.input(*this); }), c.result);
   }
 }
 

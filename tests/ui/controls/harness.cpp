@@ -11,6 +11,6 @@ void ControlsTest::SetUp() {
 
 void ControlsTest::TearDown() { app.reset(); }
 
-TGroup* ControlsTest::desk() const { return app->DeskTop(); }
+TGroup* ControlsTest::Desk() const { return app->DeskTop(); }
 
 }  // namespace vx::ui::controls_test

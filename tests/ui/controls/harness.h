@@ -23,11 +23,11 @@ class ControlsTest : public test::HeadlessTest<TestApp> {
   // Inserts the dialog into the desktop (not modal) and shows it.
   template <class D>
   D* Show(std::unique_ptr<D> dialog) {
-    D* d = desk()->Insert(std::move(dialog));
+    D* d = Desk()->Insert(std::move(dialog));
     Run();
     return d;
   }
-  TGroup* desk() const;
+  TGroup* Desk() const;
 };
 
 }  // namespace vx::ui::controls_test

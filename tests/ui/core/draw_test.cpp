@@ -89,9 +89,9 @@ TEST_F(DrawTest, AShadowDarkensTwoColumnsRightAndOneRowBelow) {
 // A view that draws with palette index 1 of its own two-entry palette.
 class Tinted : public TView {
  public:
-  Tinted(const TRect& r, TPalette p) : TView(r), palette_(std::move(p)) {}
-  const TPalette* GetPalette() const override { return &palette_; }
-  TPalette palette_;
+  Tinted(const TRect& r, TPalette p) : TView(r), palette(std::move(p)) {}
+  const TPalette* GetPalette() const override { return &palette; }
+  TPalette palette;
 };
 
 TEST_F(DrawTest, ColoursAreMappedThroughEveryOwnerUpToTheApplicationPalette) {

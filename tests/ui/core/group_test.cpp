@@ -18,14 +18,14 @@ using Log = std::vector<std::string>;
 class GroupTest : public ::testing::Test {
  protected:
   // The group is its owner's selected view, as in a running program.
-  GroupTest() : group(TRect(0, 0, 40, 10)) { group.SetState(sfSelected, true); }
+  GroupTest() : group_(TRect(0, 0, 40, 10)) { group_.SetState(sfSelected, true); }
   void SetUp() override { test::ResetProcessState(); }
   void TearDown() override { test::ResetProcessState(); }
 
   Probe* Add(const TRect& r, const char* name, std::uint16_t opts = ofSelectable, bool consume = false) {
-    auto p = std::make_unique<Probe>(r, name, &log, consume);
+    auto p = std::make_unique<Probe>(r, name, &log_, consume);
     p->options |= opts;
-    return group.Insert(std::move(p));
+    return group_.Insert(std::move(p));
   }
   static TEvent MouseDown(int x, int y) {
     TEvent e;
@@ -34,8 +34,8 @@ class GroupTest : public ::testing::Test {
     return e;
   }
 
-  TGroup group;
-  Log log;
+  TGroup group_;
+  Log log_;
 };
 
 // A centred view larger than its owner (a dialog on a tiny terminal) starts
@@ -53,7 +53,7 @@ TEST_F(GroupTest, CentredViewsStartInsideTheOwner) {
   for (const Case& c : cases) {
     Probe* p = Add(c.bounds, "dialog", ofSelectable | ofCentered);
     EXPECT_EQ(p->origin, c.origin);
-    group.Remove(p);
+    group_.Remove(p);
   }
 }
 
@@ -62,14 +62,14 @@ TEST_F(GroupTest, FocusedEventsGoToPreProcessThenCurrentThenPostProcess) {
   Add(TRect(0, 0, 1, 1), "a");
   Add(TRect(0, 0, 1, 1), "b");
   Add(TRect(0, 0, 1, 1), "pre", ofPreProcess);
-  ASSERT_EQ(group.Current()->GetBounds(), TRect(0, 0, 1, 1));
+  ASSERT_EQ(group_.Current()->GetBounds(), TRect(0, 0, 1, 1));
 
   for (std::uint16_t what : {std::uint16_t{evKeyDown}, std::uint16_t{evCommand}}) {
     SCOPED_TRACE(what);
-    log.clear();
+    log_.clear();
     TEvent e = what == evKeyDown ? TEvent::Key(kbEnter) : TEvent::Command(cmOK);
-    group.HandleEvent(e);
-    EXPECT_EQ(log, (Log{"pre", "a", "post"}));
+    group_.HandleEvent(e);
+    EXPECT_EQ(log_, (Log{"pre", "a", "post"}));
   }
 }
 
@@ -78,8 +78,8 @@ TEST_F(GroupTest, AClearedEventTravelsNoFurther) {
   Add(TRect(0, 0, 1, 1), "post", ofPostProcess);
   Add(TRect(0, 0, 1, 1), "pre", ofPreProcess, /*consume=*/true);
   TEvent e = TEvent::Key(kbEnter);
-  group.HandleEvent(e);
-  EXPECT_EQ(log, (Log{"pre"}));
+  group_.HandleEvent(e);
+  EXPECT_EQ(log_, (Log{"pre"}));
   EXPECT_EQ(e.what, evNothing);
 }
 
@@ -93,16 +93,16 @@ TEST_F(GroupTest, MouseGoesToTheFrontMostVisibleViewUnderThePointer) {
   for (const Case& c : {Case{6, 3, {"front"}}, Case{1, 1, {"back"}}, Case{12, 7, {"front"}},
                         Case{30, 9, {}}}) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
-    log.clear();
+    log_.clear();
     TEvent e = MouseDown(c.x, c.y);
-    group.HandleEvent(e);
-    EXPECT_EQ(log, c.expected);
+    group_.HandleEvent(e);
+    EXPECT_EQ(log_, c.expected);
   }
   front->Hide();
-  log.clear();
+  log_.clear();
   TEvent e = MouseDown(6, 3);
-  group.HandleEvent(e);
-  EXPECT_EQ(log, (Log{"back"}));
+  group_.HandleEvent(e);
+  EXPECT_EQ(log_, (Log{"back"}));
 }
 
 TEST_F(GroupTest, BroadcastsReachEveryViewAndDisabledViewsOnlyThem) {
@@ -110,17 +110,17 @@ TEST_F(GroupTest, BroadcastsReachEveryViewAndDisabledViewsOnlyThem) {
   Probe* b = Add(TRect(0, 0, 5, 5), "b", ofPreProcess);
   b->SetState(sfDisabled, true);
   TEvent broadcast = TEvent::Broadcast(cmCommandSetChanged);
-  group.HandleEvent(broadcast);
-  EXPECT_EQ(log, (Log{"a", "b"}));
+  group_.HandleEvent(broadcast);
+  EXPECT_EQ(log_, (Log{"a", "b"}));
 
-  log.clear();
+  log_.clear();
   TEvent key = TEvent::Key(kbEnter);
-  group.HandleEvent(key);
+  group_.HandleEvent(key);
   TEvent click = MouseDown(1, 1);
-  group.HandleEvent(click);
+  group_.HandleEvent(click);
   // The key skips the disabled pre-processor; the click lands on the disabled
   // front view, which swallows it rather than passing it to the view behind.
-  EXPECT_EQ(log, (Log{"a"}));
+  EXPECT_EQ(log_, (Log{"a"}));
 }
 
 TEST_F(GroupTest, TheFirstSelectableViewBecomesCurrentAndTabWalksInInsertionOrder) {
@@ -132,33 +132,33 @@ TEST_F(GroupTest, TheFirstSelectableViewBecomesCurrentAndTabWalksInInsertionOrde
   Probe* disabled = Add(TRect(0, 0, 1, 1), "disabled");
   disabled->SetState(sfDisabled, true);
   Probe* c = Add(TRect(0, 0, 1, 1), "c");
-  EXPECT_EQ(group.Current(), a);
+  EXPECT_EQ(group_.Current(), a);
 
   const std::vector<TView*> forward = {b, c, a, b};
   for (TView* expected : forward) {
-    group.SelectNext(false);
-    EXPECT_EQ(group.Current(), expected);
+    group_.SelectNext(false);
+    EXPECT_EQ(group_.Current(), expected);
   }
   const std::vector<TView*> backward = {a, c, b};
   for (TView* expected : backward) {
-    group.SelectNext(true);
-    EXPECT_EQ(group.Current(), expected);
+    group_.SelectNext(true);
+    EXPECT_EQ(group_.Current(), expected);
   }
 }
 
 TEST_F(GroupTest, SelectionAndFocusFollowTheCurrentView) {
-  group.SetState(sfFocused, true);
+  group_.SetState(sfFocused, true);
   Probe* a = Add(TRect(0, 0, 1, 1), "a");
   Probe* b = Add(TRect(0, 0, 1, 1), "b");
   EXPECT_TRUE(a->GetState(sfSelected | sfFocused));
   EXPECT_FALSE(b->GetState(sfSelected));
 
-  log.clear();
+  log_.clear();
   b->Select();
   EXPECT_TRUE(b->GetState(sfSelected | sfFocused));
   EXPECT_FALSE(a->GetState(sfSelected) || a->GetState(sfFocused));
   // Each change of focus is announced to the group's views (both probes hear both).
-  EXPECT_EQ(log, (Log{"a", "b", "a", "b"}));
+  EXPECT_EQ(log_, (Log{"a", "b", "a", "b"}));
 }
 
 TEST_F(GroupTest, WhenTheCurrentViewGoesTheNextInTabOrderTakesOver) {
@@ -167,12 +167,12 @@ TEST_F(GroupTest, WhenTheCurrentViewGoesTheNextInTabOrderTakesOver) {
   Probe* c = Add(TRect(0, 0, 1, 1), "c");
   b->Select();
   b->Hide();
-  EXPECT_EQ(group.Current(), c);
-  std::unique_ptr<TView> removed = group.Remove(c);
+  EXPECT_EQ(group_.Current(), c);
+  std::unique_ptr<TView> removed = group_.Remove(c);
   EXPECT_EQ(removed.get(), c);
   EXPECT_EQ(removed->Owner(), nullptr);
-  EXPECT_EQ(group.Current()->GetBounds(), TRect(0, 0, 1, 1));
-  EXPECT_NE(group.Current(), b);
+  EXPECT_EQ(group_.Current()->GetBounds(), TRect(0, 0, 1, 1));
+  EXPECT_NE(group_.Current(), b);
 }
 
 // Insertion hands the view to the group and answers an observer pointer;
@@ -180,22 +180,22 @@ TEST_F(GroupTest, WhenTheCurrentViewGoesTheNextInTabOrderTakesOver) {
 TEST_F(GroupTest, OwnershipChangesHandsOnlyThroughInsertAndRemove) {
   Probe* back = Add(TRect(0, 0, 1, 1), "back");
   Probe* front = Add(TRect(0, 0, 1, 1), "front");
-  Probe* middle = group.InsertBefore(std::make_unique<Probe>(TRect(0, 0, 1, 1), "middle", &log), front);
-  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
-  EXPECT_EQ(middle->Owner(), &group);
-  EXPECT_EQ(group.Insert(std::unique_ptr<Probe>()), nullptr);
+  Probe* middle = group_.InsertBefore(std::make_unique<Probe>(TRect(0, 0, 1, 1), "middle", &log_), front);
+  EXPECT_EQ(group_.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(middle->Owner(), &group_);
+  EXPECT_EQ(group_.Insert(std::unique_ptr<Probe>()), nullptr);
 
-  Probe lent(TRect(0, 0, 1, 1), "lent", &log);
-  EXPECT_EQ(group.ExecView(&lent), cmCancel);
+  Probe lent(TRect(0, 0, 1, 1), "lent", &log_);
+  EXPECT_EQ(group_.ExecView(&lent), cmCancel);
   EXPECT_EQ(lent.Owner(), nullptr) << "the caller has its view back";
-  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
-  EXPECT_EQ(group.ExecView(middle), cmCancel);
-  EXPECT_EQ(middle->Owner(), &group) << "an owned view stays where it is";
+  EXPECT_EQ(group_.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(group_.ExecView(middle), cmCancel);
+  EXPECT_EQ(middle->Owner(), &group_) << "an owned view stays where it is";
 
-  std::unique_ptr<TView> out = group.Remove(middle);
+  std::unique_ptr<TView> out = group_.Remove(middle);
   EXPECT_EQ(out.get(), middle);
-  EXPECT_EQ(group.Remove(middle), nullptr) << "no longer a child";
-  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, front}));
+  EXPECT_EQ(group_.Remove(middle), nullptr) << "no longer a child";
+  EXPECT_EQ(group_.Children(), (std::vector<TView*>{back, front}));
 }
 
 #ifndef NDEBUG
@@ -213,22 +213,22 @@ TEST_F(GroupTest, AClickSelectsAndIsConsumedUnlessTheViewWantsTheFirstClick) {
   Probe* b = Add(TRect(0, 1, 5, 2), "b");
   Probe* c = Add(TRect(0, 2, 5, 3), "c", ofSelectable | ofFirstClick);
   TEvent e = MouseDown(1, 1);
-  group.HandleEvent(e);
-  EXPECT_EQ(group.Current(), b);
-  EXPECT_TRUE(log.empty());
+  group_.HandleEvent(e);
+  EXPECT_EQ(group_.Current(), b);
+  EXPECT_TRUE(log_.empty());
   e = MouseDown(1, 2);
-  group.HandleEvent(e);
-  EXPECT_EQ(group.Current(), c);
-  EXPECT_EQ(log, (Log{"c"}));
+  group_.HandleEvent(e);
+  EXPECT_EQ(group_.Current(), c);
+  EXPECT_EQ(log_, (Log{"c"}));
 }
 
 TEST_F(GroupTest, TopSelectViewsComeToTheFrontWhenSelected) {
   Probe* a = Add(TRect(0, 0, 5, 5), "a", ofSelectable | ofTopSelect);
   Probe* b = Add(TRect(0, 0, 5, 5), "b", ofSelectable | ofTopSelect);
-  EXPECT_EQ(group.Current(), b) << "a new top-select view takes over";
+  EXPECT_EQ(group_.Current(), b) << "a new top-select view takes over";
   a->Select();
-  EXPECT_EQ(group.Front(), a);
-  EXPECT_EQ(group.Current(), a);
+  EXPECT_EQ(group_.Front(), a);
+  EXPECT_EQ(group_.Current(), a);
 }
 
 TEST_F(GroupTest, DataIsExchangedWithTheChildrenInInsertionOrder) {
@@ -240,16 +240,16 @@ TEST_F(GroupTest, DataIsExchangedWithTheChildrenInInsertionOrder) {
     void SetData(const void* rec) override { std::memcpy(&value, rec, 2); }
     std::uint16_t value;
   };
-  Word* first = group.Insert(std::make_unique<Word>(1));
+  Word* first = group_.Insert(std::make_unique<Word>(1));
   Add(TRect(0, 0, 1, 1), "no data");
-  Word* second = group.Insert(std::make_unique<Word>(2));
-  ASSERT_EQ(group.DataSize(), 4u);
+  Word* second = group_.Insert(std::make_unique<Word>(2));
+  ASSERT_EQ(group_.DataSize(), 4u);
   std::uint16_t record[2] = {0, 0};
-  group.GetData(record);
+  group_.GetData(record);
   EXPECT_EQ(record[0], 1);
   EXPECT_EQ(record[1], 2);
   const std::uint16_t in[2] = {7, 9};
-  group.SetData(in);
+  group_.SetData(in);
   EXPECT_EQ(first->value, 7);
   EXPECT_EQ(second->value, 9);
 }

@@ -14,13 +14,13 @@ class MenuTest : public AppTest {
   // after which `then` keys are posted.
   void SnapshotAtIdle(int rows, std::vector<std::uint16_t> then) {
     app->on_idle = [this, rows, then] {
-      snapshot.clear();
-      for (int y = 0; y < rows; ++y) snapshot.push_back(Row(y));
+      snapshot_.clear();
+      for (int y = 0; y < rows; ++y) snapshot_.push_back(Row(y));
       app->on_idle = nullptr;
       for (std::uint16_t k : then) term->PushKey(k);
     };
   }
-  std::vector<std::string> snapshot;
+  std::vector<std::string> snapshot_;
 };
 
 TEST_F(MenuTest, F8HighlightsTheBarAndEnterDropsTheMenu) {
@@ -28,8 +28,8 @@ TEST_F(MenuTest, F8HighlightsTheBarAndEnterDropsTheMenu) {
   Key(kbF8);
   SnapshotAtIdle(2, {kbRight, kbEnter, kbDown, kbEnter});
   Run();
-  ASSERT_EQ(snapshot.size(), 2u);
-  EXPECT_EQ(snapshot[1].find("┌"), std::string::npos) << "highlighted, not dropped";
+  ASSERT_EQ(snapshot_.size(), 2u);
+  EXPECT_EQ(snapshot_[1].find("┌"), std::string::npos) << "highlighted, not dropped";
   EXPECT_EQ(app->commands, (Commands{cmCopy}));
   EXPECT_EQ(Colors(0, 0, 8), "2x2 4x1 2x5") << "the bar is plain again afterwards";
 }
@@ -38,7 +38,7 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsShortcutsAndHighlight) {
   Key(kbAltG);  // Alt on the key of П: "Правка"
   std::vector<std::string> colours;
   app->on_idle = [&] {
-    for (int y = 0; y < 6; ++y) snapshot.push_back(Row(y, 0, 33));
+    for (int y = 0; y < 6; ++y) snapshot_.push_back(Row(y, 0, 33));
     UseIndexPalette();
     colours = {Colors(0, 7, 15), Colors(2, 8, 31), Colors(3, 8, 31)};
     app->on_idle = nullptr;
@@ -46,7 +46,7 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsShortcutsAndHighlight) {
     term->PushKey(kbEsc);
   };
   Run();
-  EXPECT_EQ(snapshot, (std::vector<std::string>{
+  EXPECT_EQ(snapshot_, (std::vector<std::string>{
                           "  Файл  Правка  Test             ",
                           "░░░░░░░┌───────────────────────┐░",
                           "░░░░░░░│ Вырезать    Shift+Del │░",
@@ -108,8 +108,8 @@ TEST_F(MenuTest, ArrowsWalkTheBarAndTheBoxesAndEscClosesOneLevelAtATime) {
   Key(kbEsc);     // box closed, bar still active
   SnapshotAtIdle(3, {kbLeft, kbEnter, kbDown, kbDown, kbRight, kbEnter});
   Run();
-  ASSERT_EQ(snapshot.size(), 3u);
-  EXPECT_EQ(snapshot[1].find("┌"), std::string::npos) << "no box after Esc";
+  ASSERT_EQ(snapshot_.size(), 3u);
+  EXPECT_EQ(snapshot_[1].find("┌"), std::string::npos) << "no box after Esc";
   EXPECT_EQ(app->commands, (Commands{cmTestC})) << "Правка > Ещё > Command C";
 }
 

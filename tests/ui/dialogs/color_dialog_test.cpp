@@ -25,7 +25,7 @@ class ColorDialogTest : public DialogTest {
   // Runs the dialog on the application palette, keeping a pointer to it for the steps.
   std::uint16_t Open(const std::vector<std::function<void()>>& steps) {
     auto dialog = std::make_unique<TColorDialog>(TPalette{}, StandardColorGroups());
-    dialog_ = dialog.get();
+    shown = dialog.get();
     const std::uint16_t result = RunSteps(
         [&] {
           const std::uint16_t r = app->ExecuteDialog(std::move(dialog), &app->AppPalette());
@@ -33,7 +33,7 @@ class ColorDialogTest : public DialogTest {
           return r;
         },
         steps);
-    dialog_ = nullptr;
+    shown = nullptr;
     return result;
   }
   Lines Items() const {
@@ -47,7 +47,7 @@ class ColorDialogTest : public DialogTest {
   }
   int SampleAttr() const { return term->Screen().At(kSample.x, kSample.y).attr; }
 
-  TColorDialog* dialog_ = nullptr;
+  TColorDialog* shown = nullptr;
 };
 
 TEST_F(ColorDialogTest, LayoutOnAColourScreen) {
@@ -105,7 +105,7 @@ TEST_F(ColorDialogTest, KeysChooseAnItemAndItsColoursAndConfirmingKeepsThem) {
         Key(kbDown);  // "Отключенный": entry 3, attribute 0x03
       },
       [&] {
-        entry = dialog_->Entry();
+        entry = shown->Entry();
         Key(kbTab);    // the foreground colours
         Key(kbRight);  // 3 -> 4
         Key(kbDown);   // 4 -> 8
@@ -172,12 +172,12 @@ TEST_F(ColorDialogTest, OpensOnTheRecordedChoice) {
   Lines items;
   std::uint8_t fore = 0xFF;
   const auto result = Open({[&] {
-    entry = dialog_->Entry();
+    entry = shown->Entry();
     items = Items();
-    fore = dialog_->ForeSelector()->Color();
+    fore = shown->ForeSelector()->Color();
     Key(kbUp);  // back to "Диалоговые окна", which kept its item
   }, [&] {
-    EXPECT_EQ(dialog_->Entry(), 33 + 12);
+    EXPECT_EQ(shown->Entry(), 33 + 12);
     Key(kbEsc);
   }});
   EXPECT_EQ(result, cmCancel);
@@ -190,7 +190,7 @@ TEST_F(ColorDialogTest, ARecordForOtherGroupsIsKeptWithinTheDialogsGroups) {
   ColorIndexes() = TColorIndexes{9, {200}};
   std::uint8_t entry = 0;
   const auto result = Open({[&] {
-    entry = dialog_->Entry();
+    entry = shown->Entry();
     Key(kbEnter);
   }});
   EXPECT_EQ(result, cmOK);

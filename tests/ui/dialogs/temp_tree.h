@@ -18,9 +18,9 @@ class TempTree : public test::TempDir {
   explicit TempTree(const std::string& prefix = "vxdlg-") : TempDir(prefix) {}
 
   // The directory's path, without a slash at the end.
-  std::string Root() const { return path().string(); }
+  std::string Root() const { return Path().string(); }
   // The last component of Root().
-  std::string Name() const { return path().filename().string(); }
+  std::string Name() const { return Path().filename().string(); }
 
   // A directory and a file of `size` bytes (of 'x') at a path relative to
   // the root, last changed at `mtime`.

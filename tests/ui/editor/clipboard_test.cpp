@@ -13,10 +13,10 @@ class ClipboardTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    clip_window = MakeClipboard();
+    clip_window_ = MakeClipboard();
   }
   bool Enabled(std::uint16_t command) const { return TView::CommandEnabled(command); }
-  TEditWindow* clip_window = nullptr;
+  TEditWindow* clip_window_ = nullptr;
 };
 
 TEST_F(ClipboardTest, CopyAndPasteWithTheKeys) {
@@ -26,7 +26,7 @@ TEST_F(ClipboardTest, CopyAndPasteWithTheKeys) {
   Key(kbShiftIns, kShiftLeft);
   Key(kbShiftIns, kShiftLeft);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "one two threetwotwo|");
+  EXPECT_EQ(FormatMarked(*Editor()), "one two threetwotwo|");
   EXPECT_EQ(U(Clipboard->Text()), "two");
   EXPECT_EQ(U(Clipboard->SelectedText()), "two");
 }
@@ -37,11 +37,11 @@ TEST_F(ClipboardTest, CutThenPasteElsewhereAndUndo) {
   Key(kbEnd);
   Key(kbShiftIns, kShiftLeft);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), " here:cut|");
+  EXPECT_EQ(FormatMarked(*Editor()), " here:cut|");
   Key(kbAltBack);
   Key(kbAltBack);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "^cut| here:");
+  EXPECT_EQ(FormatMarked(*Editor()), "^cut| here:");
   EXPECT_EQ(U(Clipboard->Text()), "cut");  // undo in the editor leaves the clipboard
 }
 
@@ -60,7 +60,7 @@ TEST_F(ClipboardTest, ClearDeletesWithoutTouchingTheClipboard) {
   Open("a^bc|d");
   Key(kbCtrlDel, kCtrlShift);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "a|d");
+  EXPECT_EQ(FormatMarked(*Editor()), "a|d");
   EXPECT_EQ(Clipboard->Text(), "");
 }
 
@@ -82,7 +82,7 @@ TEST_F(ClipboardTest, CommandsFollowWhatThereIsToActOn) {
   Command(cmCopy);
   EXPECT_TRUE(Enabled(cmPaste));
   Command(cmPaste);
-  EXPECT_EQ(FormatMarked(*ed()), "ab|c");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab|c");
   EXPECT_TRUE(Enabled(cmUndo));
   EXPECT_FALSE(Enabled(cmCut));
 }
@@ -101,13 +101,13 @@ TEST_F(ClipboardTest, ClipboardWindowShowsAndHides) {
   Open("^piece|");
   Key(kbCtrlIns, kCtrlShift);
   Run();
-  EXPECT_FALSE(clip_window->GetState(sfVisible));
-  clip_window->Select();
-  clip_window->Show();
+  EXPECT_FALSE(clip_window_->GetState(sfVisible));
+  clip_window_->Select();
+  clip_window_->Show();
   Run();
   EXPECT_NE(Row(1).find("Буфер обмена"), std::string::npos);
   EXPECT_EQ(Row(2, 1, 6), "piece");
-  EXPECT_TRUE(clip_window->editor->GetState(sfFocused));
+  EXPECT_TRUE(clip_window_->editor->GetState(sfFocused));
   // In the clipboard itself there is no undo, cut, copy or paste.
   EXPECT_FALSE(Enabled(cmUndo));
   EXPECT_FALSE(Enabled(cmCopy));
@@ -121,10 +121,10 @@ TEST_F(ClipboardTest, ClipboardWindowShowsAndHides) {
   // Closing only hides it; it never asks about saving.
   Command(cmClose);
   EXPECT_EQ(DialogsSeen(), 0);
-  EXPECT_FALSE(clip_window->GetState(sfVisible));
-  EXPECT_EQ(clip_window->Owner(), static_cast<TGroup*>(app->DeskTop()));
+  EXPECT_FALSE(clip_window_->GetState(sfVisible));
+  EXPECT_EQ(clip_window_->Owner(), static_cast<TGroup*>(app->DeskTop()));
   EXPECT_TRUE(window_->editor->GetState(sfFocused));
-  EXPECT_TRUE(clip_window->Valid(cmQuit));
+  EXPECT_TRUE(clip_window_->Valid(cmQuit));
 }
 
 TEST_F(ClipboardTest, WithoutAClipboardNothingHappens) {
@@ -133,7 +133,7 @@ TEST_F(ClipboardTest, WithoutAClipboardNothingHappens) {
   Key(kbShiftDel, kShiftLeft);
   Key(kbShiftIns, kShiftLeft);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "^ab|c");
+  EXPECT_EQ(FormatMarked(*Editor()), "^ab|c");
   EXPECT_FALSE(Enabled(cmCut));
 }
 

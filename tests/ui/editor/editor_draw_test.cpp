@@ -77,12 +77,12 @@ TEST_F(EditorDrawTest, ColumnsFollowTabStops) {
   Key(kbEnd);
   Key(kbDown);
   Run();
-  EXPECT_EQ(ed()->CursorLocation(), (TPoint{9, 1}));
+  EXPECT_EQ(Editor()->CursorLocation(), (TPoint{9, 1}));
   Key(kbDown);
   Key(kbDown);
   Run();
-  EXPECT_EQ(ed()->CursorLocation(), (TPoint{8, 3}));
-  EXPECT_EQ(FormatMarked(*ed()), "x\ty\n1234567\tz\n12345678\tw\n\t|\tq");
+  EXPECT_EQ(Editor()->CursorLocation(), (TPoint{8, 3}));
+  EXPECT_EQ(FormatMarked(*Editor()), "x\ty\n1234567\tz\n12345678\tw\n\t|\tq");
 }
 
 TEST_F(EditorDrawTest, LongLinesScrollSideways) {
@@ -91,20 +91,20 @@ TEST_F(EditorDrawTest, LongLinesScrollSideways) {
   Open(line + "|\nshort");
   // The cursor after column 60 went past the right edge: the view jumps a
   // quarter of its width (9 columns) further than needed.
-  EXPECT_EQ(ed()->Delta().x, 23 + 9);
+  EXPECT_EQ(Editor()->Delta().x, 23 + 9);
   EXPECT_EQ(Line(0), line.substr(32) + std::string(10, ' '));
   EXPECT_EQ(Line(1), std::string(38, ' '));
   EXPECT_EQ(term->Cursor().x, 1 + 60 - 32);
   // Typing on stays inside the view without scrolling.
   Type("abcdefghi");
   Run();
-  EXPECT_EQ(ed()->Delta().x, 32);
+  EXPECT_EQ(Editor()->Delta().x, 32);
   Type("j");
   Run();
-  EXPECT_EQ(ed()->Delta().x, 32 + 10);
+  EXPECT_EQ(Editor()->Delta().x, 32 + 10);
   Key(kbHome);
   Run();
-  EXPECT_EQ(ed()->Delta().x, 0);
+  EXPECT_EQ(Editor()->Delta().x, 0);
   EXPECT_EQ(Line(0), line.substr(0, 38));
   EXPECT_EQ(Line(1), "short" + std::string(33, ' '));
 }
@@ -113,23 +113,23 @@ TEST_F(EditorDrawTest, LeavingTheViewUpOrDownJumpsThreeQuartersOfItsHeight) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "line " + std::to_string(i) + "\n";
   Open("|" + text);
-  const int rows = ed()->size.y;
+  const int rows = Editor()->size.y;
   const int jump = rows * 3 / 4;
   for (int i = 0; i < rows - 1; ++i) Key(kbDown);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 0);  // the bottom line, still in view
+  EXPECT_EQ(Editor()->Delta().y, 0);  // the bottom line, still in view
   Key(kbDown);
   Run();
   // One line past the bottom: the view moves three quarters of its height
   // further, so the cursor's line is a quarter of the way down.
-  EXPECT_EQ(ed()->Delta().y, 1 + jump);
-  EXPECT_EQ(term->Cursor().y - ed()->MakeGlobal(TPoint{0, 0}).y, rows - 1 - jump);
+  EXPECT_EQ(Editor()->Delta().y, 1 + jump);
+  EXPECT_EQ(term->Cursor().y - Editor()->MakeGlobal(TPoint{0, 0}).y, rows - 1 - jump);
   EXPECT_EQ(Line(0).substr(0, 7), "line " + std::to_string(1 + jump) + (1 + jump < 10 ? " " : ""));
   // Back up past the top: the same jump the other way, never before line 0.
   for (int i = 0; i <= rows - 1 - jump; ++i) Key(kbUp);
   Run();
-  EXPECT_EQ(ed()->CursorLocation().y, jump);
-  EXPECT_EQ(ed()->Delta().y, 0);  // three quarters above the cursor's line
+  EXPECT_EQ(Editor()->CursorLocation().y, jump);
+  EXPECT_EQ(Editor()->Delta().y, 0);  // three quarters above the cursor's line
 }
 
 TEST_F(EditorDrawTest, SelectionInItsOwnColour) {
@@ -156,9 +156,9 @@ TEST_F(EditorDrawTest, ScrollBarsFollowTheCursorAndMoveTheView) {
   // Dragging the bar's value scrolls the view but leaves the cursor.
   v_bar->SetValue(5);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 5);
+  EXPECT_EQ(Editor()->Delta().y, 5);
   EXPECT_EQ(Line(0).substr(0, 6), "line 5");
-  EXPECT_EQ(ed()->CursorLocation().y, 50);
+  EXPECT_EQ(Editor()->CursorLocation().y, 50);
   EXPECT_FALSE(term->Cursor().visible);  // out of view
 }
 

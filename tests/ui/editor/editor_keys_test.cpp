@@ -21,7 +21,7 @@ Step K(std::uint16_t key, std::uint8_t shift = 0) { return {key, shift, nullptr}
 Step S(std::uint16_t key) { return {key, kShiftLeft, nullptr}; }
 Step T(const char* utf8) { return {kbNoKey, 0, utf8}; }
 Step Ch(char c) {
-  static const char* kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+  static const char* const kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
                                    "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
   return T(kLetters[c - 'a']);
 }
@@ -49,7 +49,7 @@ class EditorKeysTest : public EditorTest {
       else Key(s.key, s.shift);
     }
     Run();
-    EXPECT_EQ(FormatMarked(*ed()), c.after);
+    EXPECT_EQ(FormatMarked(*Editor()), c.after);
     TView::Destroy(window_);  // without the save question
     Run();
   }
@@ -85,26 +85,26 @@ TEST_F(EditorKeysTest, PagesAndWindowEdges) {
   Open(("|" + Lines(30)).c_str());
   Key(kbPgDn);
   Run();
-  EXPECT_EQ(ed()->CursorLocation(), (TPoint{0, 9}));
-  EXPECT_EQ(ed()->Delta().y, 9);
+  EXPECT_EQ(Editor()->CursorLocation(), (TPoint{0, 9}));
+  EXPECT_EQ(Editor()->Delta().y, 9);
   Key(kbCtrlEnd);
   Run();
-  EXPECT_EQ(ed()->CursorLocation().y, 18);
+  EXPECT_EQ(Editor()->CursorLocation().y, 18);
   Key(kbCtrlHome);
   Run();
-  EXPECT_EQ(ed()->CursorLocation().y, 9);
+  EXPECT_EQ(Editor()->CursorLocation().y, 9);
   Key(kbCtrlR);
   Run();
-  EXPECT_EQ(ed()->CursorLocation().y, 0);
-  EXPECT_EQ(ed()->Delta().y, 0);
+  EXPECT_EQ(Editor()->CursorLocation().y, 0);
+  EXPECT_EQ(Editor()->Delta().y, 0);
   Key(kbCtrlPgDn);
   Run();
-  EXPECT_EQ(ed()->CursorLocation(), (TPoint{3, 29}));
-  EXPECT_EQ(ed()->Delta().y, 20);  // the last line at the bottom
+  EXPECT_EQ(Editor()->CursorLocation(), (TPoint{3, 29}));
+  EXPECT_EQ(Editor()->Delta().y, 20);  // the last line at the bottom
   Key(kbCtrlQ);
   Type("e");
   Run();
-  EXPECT_EQ(ed()->CursorLocation(), (TPoint{3, 20}));
+  EXPECT_EQ(Editor()->CursorLocation(), (TPoint{3, 20}));
 }
 
 TEST_F(EditorKeysTest, SelectionWithShift) {
@@ -180,9 +180,9 @@ TEST_F(EditorKeysTest, UndoThroughTheCommand) {
   Run();
   EXPECT_TRUE(TView::CommandEnabled(cmUndo));
   Command(cmUndo);
-  EXPECT_EQ(FormatMarked(*ed()), "ab|");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab|");
   EXPECT_FALSE(TView::CommandEnabled(cmUndo));
-  EXPECT_FALSE(ed()->Modified());
+  EXPECT_FALSE(Editor()->Modified());
 }
 
 }  // namespace

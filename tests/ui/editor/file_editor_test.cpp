@@ -27,20 +27,20 @@ struct Recorded {
   int code;
   std::string name;  // the file name argument, when the code has one
 };
-std::vector<Recorded> g_calls;
-std::deque<std::uint16_t> g_answers;
-std::string g_save_as_name;
+std::vector<Recorded> Calls;
+std::deque<std::uint16_t> Answers;
+std::string SaveAsName;
 
 std::uint16_t RecordingDialog(int code, void* info) {
   Recorded r{code, {}};
   const bool named = (code >= edReadError && code <= edSaveModify) || code >= edFileExists;
   if (named && info != nullptr)
     r.name = *static_cast<const std::string*>(info);
-  if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(g_save_as_name);
-  g_calls.push_back(r);
-  if (g_answers.empty()) return cmCancel;
-  const std::uint16_t a = g_answers.front();
-  g_answers.pop_front();
+  if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(SaveAsName);
+  Calls.push_back(r);
+  if (Answers.empty()) return cmCancel;
+  const std::uint16_t a = Answers.front();
+  Answers.pop_front();
   return a;
 }
 
@@ -60,18 +60,18 @@ class FileEditorTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    dir = fs::path(::testing::TempDir()) /
+    dir_ = fs::path(::testing::TempDir()) /
           ("vx_editor_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    g_calls.clear();
-    g_answers.clear();
-    g_save_as_name.clear();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Calls.clear();
+    Answers.clear();
+    SaveAsName.clear();
   }
   void TearDown() override {
     EditorTest::TearDown();
-    fs::remove_all(dir);
+    fs::remove_all(dir_);
   }
   void UseRecorder() { EditorDialog = RecordingDialog; }
   // An edit window for `name` on the whole desktop, or nullptr when refused.
@@ -86,11 +86,11 @@ class FileEditorTest : public EditorTest {
       if (v == w) return true;
     return false;
   }
-  fs::path dir;
+  fs::path dir_;
 };
 
 TEST_F(FileEditorTest, LoadsAFileAndShowsItsName) {
-  const fs::path file = dir / "notes.txt";
+  const fs::path file = dir_ / "notes.txt";
   WriteFile(file, "first\r\nsecond\r\n");
   ASSERT_NE(OpenFile(file.string()), nullptr);
   EXPECT_EQ(window_->editor->FileName(), file.string());
@@ -102,53 +102,53 @@ TEST_F(FileEditorTest, LoadsAFileAndShowsItsName) {
 
 TEST_F(FileEditorTest, RelativeNamesBecomeAbsolute) {
   const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  WriteFile(dir / "rel.txt", "x");
+  fs::current_path(dir_);
+  WriteFile(dir_ / "rel.txt", "x");
   const std::string expanded = ExpandFileName("./sub/../rel.txt");
   fs::current_path(cwd);
-  EXPECT_EQ(expanded, (dir / "rel.txt").string());
+  EXPECT_EQ(expanded, (dir_ / "rel.txt").string());
   EXPECT_EQ(ExpandFileName(""), "");
 }
 
 TEST_F(FileEditorTest, UnreadableFilesAreReportedAndRefused) {
   UseRecorder();
-  const fs::path missing = dir / "missing.txt";
+  const fs::path missing = dir_ / "missing.txt";
   EXPECT_EQ(OpenFile(missing.string()), nullptr);
-  fs::create_directories(dir / "folder");
-  EXPECT_EQ(OpenFile((dir / "folder").string()), nullptr);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[0].code, edReadError);
-  EXPECT_EQ(g_calls[0].name, missing.string());
-  EXPECT_EQ(g_calls[1].code, edReadError);
+  fs::create_directories(dir_ / "folder");
+  EXPECT_EQ(OpenFile((dir_ / "folder").string()), nullptr);
+  ASSERT_EQ(Calls.size(), 2u);
+  EXPECT_EQ(Calls[0].code, edReadError);
+  EXPECT_EQ(Calls[0].name, missing.string());
+  EXPECT_EQ(Calls[1].code, edReadError);
   EXPECT_EQ(app->DeskTop()->TileableWindows().size(), 0u);
 }
 
 TEST_F(FileEditorTest, AMissingFileNamedOnTheCommandLineStartsANewText) {
   UseRecorder();
-  const fs::path missing = dir / "new.txt";
+  const fs::path missing = dir_ / "new.txt";
   window_ = app->InsertWindow(
-      std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), missing.string(), wnNoNumber, MissingFile::startNew));
+      std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), missing.string(), wnNoNumber, MissingFile::kStartNew));
   Run();
   ASSERT_NE(window_, nullptr);
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(Calls.empty());
   EXPECT_EQ(window_->editor->FileName(), missing.string());
   EXPECT_NE(Row(1).find("new.txt"), std::string::npos);
   EXPECT_FALSE(fs::exists(missing));  // nothing is written until it is saved
   Type("hello");
   Command(cmSave);
   EXPECT_EQ(ReadFile(missing), "hello");
-  EXPECT_FALSE(fs::exists(dir / "new.BAK"));
+  EXPECT_FALSE(fs::exists(dir_ / "new.BAK"));
   // Other failures are still reported: a directory is no text.
-  fs::create_directories(dir / "folder");
-  EXPECT_EQ(app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), (dir / "folder").string(),
-                                                            wnNoNumber, MissingFile::startNew)),
+  fs::create_directories(dir_ / "folder");
+  EXPECT_EQ(app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), (dir_ / "folder").string(),
+                                                            wnNoNumber, MissingFile::kStartNew)),
             nullptr);
-  ASSERT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(g_calls[0].code, edReadError);
+  ASSERT_EQ(Calls.size(), 1u);
+  EXPECT_EQ(Calls[0].code, edReadError);
 }
 
 TEST_F(FileEditorTest, SaveKeepsTheOldVersionAsBak) {
-  const fs::path file = dir / "doc.txt";
+  const fs::path file = dir_ / "doc.txt";
   WriteFile(file, "old\n");
   OpenFile(file.string());
   Type("new ");
@@ -156,7 +156,7 @@ TEST_F(FileEditorTest, SaveKeepsTheOldVersionAsBak) {
   EXPECT_EQ(Row(23, 0, 4), "╚═☼═");
   Command(cmSave);
   EXPECT_EQ(ReadFile(file), "new old\n");
-  EXPECT_EQ(ReadFile(dir / "doc.BAK"), "old\n");
+  EXPECT_EQ(ReadFile(dir_ / "doc.BAK"), "old\n");
   EXPECT_FALSE(window_->editor->Modified());
   EXPECT_EQ(Row(23, 0, 4), "╚═══");
   // Without backups the .BAK file stays as it was.
@@ -164,14 +164,14 @@ TEST_F(FileEditorTest, SaveKeepsTheOldVersionAsBak) {
   Type("x");
   Command(cmSave);
   EXPECT_EQ(ReadFile(file), "new xold\n");
-  EXPECT_EQ(ReadFile(dir / "doc.BAK"), "old\n");
+  EXPECT_EQ(ReadFile(dir_ / "doc.BAK"), "old\n");
 }
 
 TEST_F(FileEditorTest, SaveUntitledAsksForANameThroughTheSaveAsDialog) {
   Open("|");
   Type("hello");
   Run();
-  const fs::path file = dir / "named.txt";
+  const fs::path file = dir_ / "named.txt";
   std::string screen;
   OnDialog([&] {
     screen = term->TextUtf8();
@@ -190,19 +190,19 @@ TEST_F(FileEditorTest, FailedSaveAsKeepsTheOldName) {
   UseRecorder();
   Open("|text");
   Type("!");
-  g_save_as_name = (dir / "no_such_dir" / "x.txt").string();
-  g_answers = {cmOK, cmOK};
+  SaveAsName = (dir_ / "no_such_dir" / "x.txt").string();
+  Answers = {cmOK, cmOK};
   Command(cmSaveAs);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[1].code, edCreateError);
-  EXPECT_EQ(g_calls[1].name, g_save_as_name + C(": нет такого каталога"));  // the name with the cause
+  ASSERT_EQ(Calls.size(), 2u);
+  EXPECT_EQ(Calls[1].code, edCreateError);
+  EXPECT_EQ(Calls[1].name, SaveAsName + C(": нет такого каталога"));  // the name with the cause
   EXPECT_EQ(window_->editor->FileName(), "");
   EXPECT_NE(Row(1).find(U(C("Новый файл"))), std::string::npos);
   EXPECT_TRUE(window_->editor->Modified());
 }
 
 TEST_F(FileEditorTest, ClosingAModifiedFileAsks) {
-  const fs::path file = dir / "a.txt";
+  const fs::path file = dir_ / "a.txt";
   struct Case {
     const char* name;
     std::uint16_t answer;
@@ -217,15 +217,15 @@ TEST_F(FileEditorTest, ClosingAModifiedFileAsks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UseRecorder();
-    g_calls.clear();
+    Calls.clear();
     WriteFile(file, "a");
     TEditWindow* w = OpenFile(file.string());
     Type("+");
-    g_answers = {c.answer};
+    Answers = {c.answer};
     Command(cmClose);
-    ASSERT_EQ(g_calls.size(), 1u);
-    EXPECT_EQ(g_calls[0].code, edSaveModify);
-    EXPECT_EQ(g_calls[0].name, file.string());
+    ASSERT_EQ(Calls.size(), 1u);
+    EXPECT_EQ(Calls[0].code, edSaveModify);
+    EXPECT_EQ(Calls[0].name, file.string());
     EXPECT_EQ(StillOpen(w), !c.closed);
     EXPECT_EQ(ReadFile(file), c.on_disk);
     if (StillOpen(w)) TView::Destroy(w);
@@ -235,24 +235,24 @@ TEST_F(FileEditorTest, ClosingAModifiedFileAsks) {
 
 TEST_F(FileEditorTest, UnmodifiedAndUntitledWindows) {
   UseRecorder();
-  const fs::path file = dir / "same.txt";
+  const fs::path file = dir_ / "same.txt";
   WriteFile(file, "same");
   TEditWindow* w = OpenFile(file.string());
   Type("x");
   Key(kbAltBack);  // back to the saved text
   Command(cmClose);
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(Calls.empty());
   EXPECT_FALSE(StillOpen(w));
   // An untitled text asks its own question; Yes leads to "save as".
   Open("|");
   Type("new");
-  g_save_as_name = (dir / "fresh.txt").string();
-  g_answers = {cmYes, cmOK};
+  SaveAsName = (dir_ / "fresh.txt").string();
+  Answers = {cmYes, cmOK};
   Command(cmClose);
-  ASSERT_EQ(g_calls.size(), 2u);
-  EXPECT_EQ(g_calls[0].code, edSaveUntitled);
-  EXPECT_EQ(g_calls[1].code, edSaveAs);
-  EXPECT_EQ(ReadFile(dir / "fresh.txt"), "new");
+  ASSERT_EQ(Calls.size(), 2u);
+  EXPECT_EQ(Calls[0].code, edSaveUntitled);
+  EXPECT_EQ(Calls[1].code, edSaveAs);
+  EXPECT_EQ(ReadFile(dir_ / "fresh.txt"), "new");
   EXPECT_FALSE(StillOpen(window_));
 }
 
@@ -264,18 +264,18 @@ TEST_F(FileEditorTest, QuitAsksEveryModifiedWindow) {
   Open("|");
   Type("two");
   Run();
-  g_answers = {cmNo, cmCancel};  // the front window would drop, the other one keeps
+  Answers = {cmNo, cmCancel};  // the front window would drop, the other one keeps
   Run();
   app->PutEvent(TEvent::Command(cmQuit));
   EXPECT_TRUE(app->RunPending());  // the program goes on
-  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(Calls.size(), 2u);
   // The quit was cancelled, so the window answered No still holds its text
   // unsaved and is asked again: no answer to an abandoned quit loses work.
-  g_calls.clear();
-  g_answers = {cmNo, cmNo};
+  Calls.clear();
+  Answers = {cmNo, cmNo};
   app->PutEvent(TEvent::Command(cmQuit));
   EXPECT_FALSE(app->RunPending());  // now it ends
-  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(Calls.size(), 2u);
 }
 
 // Another program changed the file after it was read: a save asks before
@@ -283,67 +283,67 @@ TEST_F(FileEditorTest, QuitAsksEveryModifiedWindow) {
 // after an own save the next one does not ask again.
 TEST_F(FileEditorTest, ASaveDoesNotSilentlyOverwriteAnOutsideChange) {
   UseRecorder();
-  const fs::path file = dir / "shared.txt";
+  const fs::path file = dir_ / "shared.txt";
   WriteFile(file, "mine\n");
   OpenFile(file.string());
   Type("+");
   WriteFile(file, "theirs, longer\n");
-  g_answers = {cmNo};
+  Answers = {cmNo};
   Command(cmSave);
-  ASSERT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(g_calls[0].code, edChangedOnDisk);
-  EXPECT_EQ(g_calls[0].name, file.string());
+  ASSERT_EQ(Calls.size(), 1u);
+  EXPECT_EQ(Calls[0].code, edChangedOnDisk);
+  EXPECT_EQ(Calls[0].name, file.string());
   EXPECT_EQ(ReadFile(file), "theirs, longer\n");
   EXPECT_TRUE(window_->editor->Modified());
-  g_calls.clear();
-  g_answers = {cmYes};
+  Calls.clear();
+  Answers = {cmYes};
   Command(cmSave);
-  ASSERT_EQ(g_calls.size(), 1u);
+  ASSERT_EQ(Calls.size(), 1u);
   EXPECT_EQ(ReadFile(file), "+mine\n");
-  g_calls.clear();
+  Calls.clear();
   Type("!");
   Command(cmSave);  // our own last save is no outside change
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(Calls.empty());
   EXPECT_EQ(ReadFile(file), "+!mine\n");
   // The same content written again by someone else still counts: the
   // modification time moved although the size did not.
   ::usleep(20000);
   WriteFile(file, "+!mine\n");
   Type("?");
-  g_answers = {cmNo};
+  Answers = {cmNo};
   Command(cmSave);
-  ASSERT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(g_calls[0].code, edChangedOnDisk);
+  ASSERT_EQ(Calls.size(), 1u);
+  EXPECT_EQ(Calls[0].code, edChangedOnDisk);
 }
 
 // Gaining the focus while the file has changed on disk offers to read it
 // again, once for each outside change.
 TEST_F(FileEditorTest, AnOutsideChangeIsOfferedForReadingOnce) {
   UseRecorder();
-  const fs::path file = dir / "watched.txt";
+  const fs::path file = dir_ / "watched.txt";
   WriteFile(file, "one\n");
   OpenFile(file.string());
   window_->editor->CheckDiskChange();
-  EXPECT_TRUE(g_calls.empty());  // unchanged: nothing to offer
+  EXPECT_TRUE(Calls.empty());  // unchanged: nothing to offer
   WriteFile(file, "two, from outside\n");
-  g_answers = {cmNo};
+  Answers = {cmNo};
   window_->editor->CheckDiskChange();
-  ASSERT_EQ(g_calls.size(), 1u);
-  EXPECT_EQ(g_calls[0].code, edReloadChanged);
+  ASSERT_EQ(Calls.size(), 1u);
+  EXPECT_EQ(Calls[0].code, edReloadChanged);
   EXPECT_EQ(Text(), "one\n");
   window_->editor->CheckDiskChange();
-  EXPECT_EQ(g_calls.size(), 1u);  // the same change is not offered again
+  EXPECT_EQ(Calls.size(), 1u);  // the same change is not offered again
   ::usleep(20000);
   WriteFile(file, "three\n");
-  g_answers = {cmYes};
+  Answers = {cmYes};
   window_->editor->CheckDiskChange();
-  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(Calls.size(), 2u);
   EXPECT_EQ(Text(), "three\n");
   EXPECT_FALSE(window_->editor->Modified());
   // Read again, the file is this editor's own version: saving asks nothing.
   Type("+");
   Command(cmSave);
-  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(Calls.size(), 2u);
   EXPECT_EQ(ReadFile(file), "+three\n");
 }
 
@@ -351,7 +351,7 @@ TEST_F(FileEditorTest, AnOutsideChangeIsOfferedForReadingOnce) {
 // the old name, Yes replaces it.
 TEST_F(FileEditorTest, SaveAsOntoAnExistingFileAsks) {
   UseRecorder();
-  const fs::path other = dir / "other.txt";
+  const fs::path other = dir_ / "other.txt";
   struct Case {
     std::uint16_t answer;
     const char* on_disk;
@@ -359,15 +359,15 @@ TEST_F(FileEditorTest, SaveAsOntoAnExistingFileAsks) {
   };
   for (const Case& c : {Case{cmNo, "precious\n", false}, Case{cmYes, "draft", true}}) {
     SCOPED_TRACE(c.answer);
-    g_calls.clear();
+    Calls.clear();
     WriteFile(other, "precious\n");
     Open("|draft");
-    g_save_as_name = other.string();
-    g_answers = {cmOK, c.answer};
+    SaveAsName = other.string();
+    Answers = {cmOK, c.answer};
     Command(cmSaveAs);
-    ASSERT_EQ(g_calls.size(), 2u);
-    EXPECT_EQ(g_calls[1].code, edFileExists);
-    EXPECT_EQ(g_calls[1].name, other.string());
+    ASSERT_EQ(Calls.size(), 2u);
+    EXPECT_EQ(Calls[1].code, edFileExists);
+    EXPECT_EQ(Calls[1].name, other.string());
     EXPECT_EQ(ReadFile(other), c.on_disk);
     EXPECT_EQ(window_->editor->FileName(), c.renamed ? other.string() : "");
   }
@@ -381,20 +381,20 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
     const char* title;
     const char* buttons;
   };
-  const char* kOk = "║                      OK   ▄                   ║";
-  const char* kYesNoCancel = "║          Да   ▄     Нет   ▄    Отмена ▄       ║";
-  const char* kYesNo = "║                Да   ▄     Нет   ▄             ║";
+  const char* k_ok = "║                      OK   ▄                   ║";
+  const char* k_yes_no_cancel = "║          Да   ▄     Нет   ▄    Отмена ▄       ║";
+  const char* k_yes_no = "║                Да   ▄     Нет   ▄             ║";
   const std::vector<Case> cases = {
-      {edOutOfMemory, "Нет памяти для этой операции.", "Ошибка", kOk},
-      {edReadError, "Ошибка чтения файла a.txt.", "Ошибка", kOk},
-      {edWriteError, "Ошибка записи файла a.txt.", "Ошибка", kOk},
-      {edCreateError, "Ошибка создания файла a.txt.", "Ошибка", kOk},
-      {edSaveModify, "a.txt был изменен. Сохранить?", "Информация", kYesNoCancel},
-      {edSaveUntitled, "Сохранить новый файл?", "Информация", kYesNoCancel},
-      {edSearchFailed, "Искомая строка не найдена.", "Ошибка", kOk},
-      {edFileExists, "Файл a.txt уже существует. Заменить?", "Предупреждение", kYesNo},
-      {edChangedOnDisk, "Файл a.txt изменен другой программой.", "Предупреждение", kYesNo},
-      {edReloadChanged, "Файл a.txt изменен другой программой.", "Предупреждение", kYesNo},
+      {edOutOfMemory, "Нет памяти для этой операции.", "Ошибка", k_ok},
+      {edReadError, "Ошибка чтения файла a.txt.", "Ошибка", k_ok},
+      {edWriteError, "Ошибка записи файла a.txt.", "Ошибка", k_ok},
+      {edCreateError, "Ошибка создания файла a.txt.", "Ошибка", k_ok},
+      {edSaveModify, "a.txt был изменен. Сохранить?", "Информация", k_yes_no_cancel},
+      {edSaveUntitled, "Сохранить новый файл?", "Информация", k_yes_no_cancel},
+      {edSearchFailed, "Искомая строка не найдена.", "Ошибка", k_ok},
+      {edFileExists, "Файл a.txt уже существует. Заменить?", "Предупреждение", k_yes_no},
+      {edChangedOnDisk, "Файл a.txt изменен другой программой.", "Предупреждение", k_yes_no},
+      {edReloadChanged, "Файл a.txt изменен другой программой.", "Предупреждение", k_yes_no},
   };
   const std::string name = "a.txt";
   for (const Case& c : cases) {
@@ -405,7 +405,7 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
       Key(kbEnter);
     });
     const std::uint16_t result = StdEditorDialog(c.code, const_cast<std::string*>(&name));
-    EXPECT_EQ(result, c.buttons == kOk ? cmOK : cmYes);  // the first button
+    EXPECT_EQ(result, c.buttons == k_ok ? cmOK : cmYes);  // the first button
     ASSERT_EQ(box.size(), 9u);
     EXPECT_NE(box[0].find(std::string(" ") + c.title + " "), std::string::npos) << box[0];
     EXPECT_NE(box[2].find(std::string("║  ") + c.message), std::string::npos) << box[2];

@@ -25,7 +25,7 @@ Marked ParseMarked(std::string_view utf8) {
 
 std::string FormatMarked(const TEditor& editor) {
   std::string text = editor.Text();
-  const Selection sel = editor.Doc().selection();
+  const Selection sel = editor.Doc().CurrentSelection();
   // Insert the later marker first so the earlier offset stays right.
   if (sel.anchor != sel.cursor) {
     if (sel.anchor > sel.cursor) {

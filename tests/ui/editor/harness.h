@@ -36,7 +36,7 @@ class EditorTest : public test::HeadlessTest<test::TestApplication> {
   TEditWindow* Open(std::string_view marked = "", TRect bounds = TRect(0, 0, 40, 12));
   // The hidden clipboard window, made as the application makes it.
   TEditWindow* MakeClipboard();
-  TEditor* ed() const { return window_ != nullptr ? window_->editor : nullptr; }
+  TEditor* Editor() const { return window_ != nullptr ? window_->editor : nullptr; }
 
   // Runs the input posted so far, then the command, as the menus send it.
   void Command(std::uint16_t command) {
@@ -51,7 +51,7 @@ class EditorTest : public test::HeadlessTest<test::TestApplication> {
   int DialogsSeen() const { return dialogs_seen_; }
 
   // The editor's text as UTF-8.
-  std::string Text() const { return U(ed()->Text()); }
+  std::string Text() const { return U(Editor()->Text()); }
 
   TEditWindow* window_ = nullptr;
 

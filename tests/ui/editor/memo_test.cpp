@@ -29,20 +29,20 @@ class MemoTest : public EditorTest {
   std::unique_ptr<TDialog> MakeDialog(std::size_t buf_size = 255) {
     auto d = std::make_unique<TDialog>(TRect(0, 0, 50, 14), "Memo");
     d->options |= ofCentered;
-    line = d->Insert(std::make_unique<TInputLine>(TRect(3, 2, 40, 3), 60));
+    line_ = d->Insert(std::make_unique<TInputLine>(TRect(3, 2, 40, 3), 60));
     auto* bar = d->Insert(std::make_unique<TScrollBar>(TRect(45, 4, 46, 9)));
-    memo = d->Insert(std::make_unique<TMemo>(TRect(3, 4, 45, 9), nullptr, bar, nullptr, buf_size));
+    memo_ = d->Insert(std::make_unique<TMemo>(TRect(3, 4, 45, 9), nullptr, bar, nullptr, buf_size));
     d->Insert(std::make_unique<TButton>(TRect(3, 10, 13, 12), "O~K~", cmOK, bfDefault));
     return d;
   }
-  TInputLine* line = nullptr;
-  TMemo* memo = nullptr;
-  TDialog* desk_dialog = nullptr;
+  TInputLine* line_ = nullptr;
+  TMemo* memo_ = nullptr;
+  TDialog* desk_dialog_ = nullptr;
 };
 
 TEST_F(MemoTest, DataRecordRoundTrip) {
   auto d = MakeDialog();
-  EXPECT_EQ(memo->DataSize(), 257u);
+  EXPECT_EQ(memo_->DataSize(), 257u);
   EXPECT_EQ(d->DataSize(), sizeof(ShortString) + 257u);
   Record in;
   in.word = "cat";
@@ -50,8 +50,8 @@ TEST_F(MemoTest, DataRecordRoundTrip) {
   in.memo.length = static_cast<std::uint16_t>(text.size());
   std::memcpy(in.memo.buffer, text.data(), text.size());
   d->SetData(&in);
-  EXPECT_EQ(U(memo->Text()), "кот\nкошка");
-  EXPECT_EQ(memo->CursorOffset(), 0u);
+  EXPECT_EQ(U(memo_->Text()), "кот\nкошка");
+  EXPECT_EQ(memo_->CursorOffset(), 0u);
   Record out;
   d->GetData(&out);
   EXPECT_EQ(out.memo.Text(), text);
@@ -77,45 +77,45 @@ TEST_F(MemoTest, RunsInADialogWithTabAndEnter) {
 TEST_F(MemoTest, TextNeverOutgrowsTheBuffer) {
   EditorDialog = DefEditorDialog;
   auto d = MakeDialog(6);
-  desk_dialog = app->DeskTop()->Insert(std::move(d));
-  memo->Select();
+  desk_dialog_ = app->DeskTop()->Insert(std::move(d));
+  memo_->Select();
   Run();
   Type("abcd");
   Key(kbEnter);  // CR LF in the record: 6 bytes
   Type("xyz");   // refused
   Run();
-  EXPECT_EQ(memo->Text(), "abcd\n");
+  EXPECT_EQ(memo_->Text(), "abcd\n");
   Key(kbBack);
   Key(kbBack);
   Type("ef");
   Run();
-  EXPECT_EQ(memo->Text(), "abcef");
+  EXPECT_EQ(memo_->Text(), "abcef");
   TMemoData<6> out;
-  memo->GetData(&out);
+  memo_->GetData(&out);
   EXPECT_EQ(out.Text(), "abcef");
   // A record longer than the buffer is cut to it.
   TMemoData<10> big;
   big.length = 10;
   std::memcpy(big.buffer, "0123456789", 10);
-  memo->SetData(&big);
-  EXPECT_EQ(memo->Text(), "012345");
+  memo_->SetData(&big);
+  EXPECT_EQ(memo_->Text(), "012345");
 }
 
 // A full memo refuses a key with the bell alone: no message box.
 TEST_F(MemoTest, FullMemoRefusesAKeyWithTheBell) {
   auto d = MakeDialog(3);
-  desk_dialog = app->DeskTop()->Insert(std::move(d));
-  memo->Select();
+  desk_dialog_ = app->DeskTop()->Insert(std::move(d));
+  memo_->Select();
   Run();
   Type("abcd");
   Run();
-  EXPECT_EQ(memo->Text(), "abc");
+  EXPECT_EQ(memo_->Text(), "abc");
   EXPECT_EQ(DialogsSeen(), 0);
   EXPECT_EQ(term->Tones().size(), 1u);
   Key(kbBack);
   Type("x");
   Run();
-  EXPECT_EQ(memo->Text(), "abx");
+  EXPECT_EQ(memo_->Text(), "abx");
   EXPECT_EQ(term->Tones().size(), 1u);
 }
 

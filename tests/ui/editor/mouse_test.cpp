@@ -40,7 +40,7 @@ TEST_F(MouseTest, ClickPlacesTheCursor) {
     Open("|one\ntwo\n\tthree");
     Click(kX + c.col, kY + c.row);
     Run();
-    EXPECT_EQ(FormatMarked(*ed()), c.after);
+    EXPECT_EQ(FormatMarked(*Editor()), c.after);
     TView::Destroy(window_);
     Run();
   }
@@ -53,13 +53,13 @@ TEST_F(MouseTest, DragSelects) {
   Drag(kX + 4, kY + 1);
   Release(kX + 4, kY + 1);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "a^bcdef\nghij|kl");
+  EXPECT_EQ(FormatMarked(*Editor()), "a^bcdef\nghij|kl");
   // A drag back over the start selects the other way.
   Press(kX + 3, kY + 1);
   Drag(kX, kY);
   Release(kX, kY);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "|abcdef\nghi^jkl");
+  EXPECT_EQ(FormatMarked(*Editor()), "|abcdef\nghi^jkl");
 }
 
 TEST_F(MouseTest, DragBelowTheViewScrollsWhileTheButtonIsHeld) {
@@ -72,10 +72,10 @@ TEST_F(MouseTest, DragBelowTheViewScrollsWhileTheButtonIsHeld) {
   Press(kX, kY);
   Drag(kX, kY + 12);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 6);
-  const TPoint at = ed()->CursorLocation();
-  EXPECT_EQ(at.y, ed()->Delta().y + 9);  // the bottom line of the view
-  EXPECT_EQ(ed()->Doc().selection().anchor, 0u);
+  EXPECT_EQ(Editor()->Delta().y, 6);
+  const TPoint at = Editor()->CursorLocation();
+  EXPECT_EQ(at.y, Editor()->Delta().y + 9);  // the bottom line of the view
+  EXPECT_EQ(Editor()->Doc().CurrentSelection().anchor, 0u);
   // And above it scrolls back up.
   idles = 0;
   app->on_idle = [&] {
@@ -84,8 +84,8 @@ TEST_F(MouseTest, DragBelowTheViewScrollsWhileTheButtonIsHeld) {
   Press(kX, kY + 5);
   Drag(kX, 0);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 0);
-  EXPECT_EQ(ed()->CursorLocation().y, 0);
+  EXPECT_EQ(Editor()->Delta().y, 0);
+  EXPECT_EQ(Editor()->CursorLocation().y, 0);
 }
 
 TEST_F(MouseTest, DoubleClickSelectsAWord) {
@@ -93,30 +93,30 @@ TEST_F(MouseTest, DoubleClickSelectsAWord) {
   Click(kX + 8, kY);
   Click(kX + 8, kY);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "alpha ^beta|, gamma");
+  EXPECT_EQ(FormatMarked(*Editor()), "alpha ^beta|, gamma");
   // On the blank between words: nothing selected.
   Click(kX + 5, kY + 3);
   Run();
   Click(kX + 11, kY);
   Click(kX + 11, kY);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "alpha beta,| gamma");
+  EXPECT_EQ(FormatMarked(*Editor()), "alpha beta,| gamma");
 }
 
 TEST_F(MouseTest, WheelScrollsTheViewOnly) {
   Open("|" + Numbered(40));
   Wheel(kX + 5, kY + 5, 1);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 3);
+  EXPECT_EQ(Editor()->Delta().y, 3);
   EXPECT_EQ(Row(kY, kX, kX + 6), "line 3");
-  EXPECT_EQ(ed()->CursorOffset(), 0u);
+  EXPECT_EQ(Editor()->CursorOffset(), 0u);
   Wheel(kX + 5, kY + 5, -1);
   Wheel(kX + 5, kY + 5, -1);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 0);
+  EXPECT_EQ(Editor()->Delta().y, 0);
   for (int i = 0; i < 20; ++i) Wheel(kX + 5, kY + 5, 1);
   Run();
-  EXPECT_EQ(ed()->Delta().y, 31);  // 41 lines, 10 shown
+  EXPECT_EQ(Editor()->Delta().y, 31);  // 41 lines, 10 shown
 }
 
 TEST_F(MouseTest, ClickInAnotherWindowSelectsItAndPlacesTheCursor) {
@@ -142,7 +142,7 @@ TEST_F(MouseTest, ShiftClickExtendsTheSelection) {
     term->PushEvent(e);
   }
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "ab^cdef\nghi|jkl");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab^cdef\nghi|jkl");
 }
 
 }  // namespace

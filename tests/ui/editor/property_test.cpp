@@ -20,7 +20,7 @@ struct KeyChoice {
 // Editing and movement keys, with and without Shift; no search (it would
 // open dialogs).
 const std::vector<KeyChoice>& Choices() {
-  static const std::vector<KeyChoice> k = {
+  static const std::vector<KeyChoice> kChoices = {
       {kbLeft, 0}, {kbRight, 0}, {kbUp, 0}, {kbDown, 0}, {kbHome, 0}, {kbEnd, 0},
       {kbPgUp, 0}, {kbPgDn, 0}, {kbCtrlLeft, 0}, {kbCtrlRight, 0}, {kbCtrlPgUp, 0},
       {kbCtrlPgDn, 0}, {kbCtrlHome, 0}, {kbCtrlEnd, 0},
@@ -31,19 +31,19 @@ const std::vector<KeyChoice>& Choices() {
       {kbCtrlIns, kCtrlShift}, {kbShiftIns, kShiftLeft}, {kbCtrlDel, kCtrlShift},
       {kbCtrlQ, 0}, {kbCtrlK, 0},
   };
-  return k;
+  return kChoices;
 }
 
 class EditorPropertyTest : public EditorTest {
  protected:
   void Press(const TEvent& e) {
     TEvent copy = e;
-    ed()->HandleEvent(copy);
+    Editor()->HandleEvent(copy);
   }
   void CheckInvariants() {
-    const TEditor& e = *ed();
+    const TEditor& e = *Editor();
     ASSERT_LE(e.CursorOffset(), e.Doc().size());
-    ASSERT_LE(e.Doc().selection().anchor, e.Doc().size());
+    ASSERT_LE(e.Doc().CurrentSelection().anchor, e.Doc().size());
     const TPoint at = e.CursorLocation();
     ASSERT_GE(at.y, e.Delta().y);
     ASSERT_LT(at.y, e.Delta().y + e.size.y);
@@ -78,9 +78,9 @@ TEST_F(EditorPropertyTest, UndoingEveryStepRestoresTheText) {
       if (HasFatalFailure()) return;
     }
     int guard = 0;
-    while (ed()->Doc().CanUndo() && ++guard < 10000) Press(TEvent::Key(kbAltBack));
-    EXPECT_EQ(ed()->Text(), original);
-    EXPECT_FALSE(ed()->Modified());
+    while (Editor()->Doc().CanUndo() && ++guard < 10000) Press(TEvent::Key(kbAltBack));
+    EXPECT_EQ(Editor()->Text(), original);
+    EXPECT_FALSE(Editor()->Modified());
     TView::Destroy(window_);
     Run();
   }

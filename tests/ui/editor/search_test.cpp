@@ -47,7 +47,7 @@ TEST_F(SearchTest, FindDialogLayoutAndAFind) {
       "╚══════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(FormatMarked(*ed()), "one ^two| one\nx");
+  EXPECT_EQ(FormatMarked(*Editor()), "one ^two| one\nx");
   EXPECT_EQ(U(TEditor::findStr.view()), "two");
   EXPECT_EQ(HistoryLists().Entry(kFindHistory, 0), "two");
 }
@@ -81,7 +81,7 @@ TEST_F(SearchTest, ReplaceDialogLayout) {
       "╚══════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(FormatMarked(*ed()), "|text");  // Esc: nothing happens
+  EXPECT_EQ(FormatMarked(*Editor()), "|text");  // Esc: nothing happens
 }
 
 TEST_F(SearchTest, NotFoundIsReported) {
@@ -108,7 +108,7 @@ TEST_F(SearchTest, NotFoundIsReported) {
       "╚═══════════════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(FormatMarked(*ed()), "|abc");
+  EXPECT_EQ(FormatMarked(*Editor()), "|abc");
 }
 
 // Options reach the search: the check boxes are set with Tab and Space.
@@ -136,7 +136,7 @@ TEST_F(SearchTest, CaseAndWholeWordOptions) {
       Key(kbEnter);
     });
     Command(cmFind);
-    EXPECT_EQ(FormatMarked(*ed()), c.after);
+    EXPECT_EQ(FormatMarked(*Editor()), c.after);
     TView::Destroy(window_);
     Run();
   }
@@ -146,19 +146,19 @@ TEST_F(SearchTest, SearchAgainContinuesAfterTheMatch) {
   Open("|ab ab ab");
   TEditor::findStr = "ab";
   Command(cmSearchAgain);
-  EXPECT_EQ(FormatMarked(*ed()), "^ab| ab ab");
+  EXPECT_EQ(FormatMarked(*Editor()), "^ab| ab ab");
   Key(kbCtrlL);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "ab ^ab| ab");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab ^ab| ab");
   Key(kbShiftF3);  // not the editor's key: no menu here, nothing happens
   Key(kbCtrlL);
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "ab ab ^ab|");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab ab ^ab|");
   OnDialog([&] { Key(kbEnter); });
   Key(kbCtrlL);
   Run();
   EXPECT_EQ(DialogsSeen(), 1);  // "not found"
-  EXPECT_EQ(FormatMarked(*ed()), "ab ab ^ab|");
+  EXPECT_EQ(FormatMarked(*Editor()), "ab ab ^ab|");
 }
 
 TEST_F(SearchTest, CtrlQFOpensTheFindDialog) {
@@ -170,7 +170,7 @@ TEST_F(SearchTest, CtrlQFOpensTheFindDialog) {
   Key(kbCtrlQ);
   Type("f");
   Run();
-  EXPECT_EQ(FormatMarked(*ed()), "x^y|z");
+  EXPECT_EQ(FormatMarked(*Editor()), "x^y|z");
 }
 
 TEST_F(SearchTest, ReplaceWithPromptAnswers) {
@@ -185,11 +185,11 @@ TEST_F(SearchTest, ReplaceWithPromptAnswers) {
   OnDialog([&] { Key(kbEsc); });
   Command(cmSearchAgain);
   EXPECT_EQ(DialogsSeen(), 4);
-  EXPECT_EQ(U(ed()->Text()), "B1 a2 B3 a4");
+  EXPECT_EQ(U(Editor()->Text()), "B1 a2 B3 a4");
   // Every replacement is a step of its own.
   Key(kbAltBack);
   Run();
-  EXPECT_EQ(U(ed()->Text()), "B1 a2 a3 a4");
+  EXPECT_EQ(U(Editor()->Text()), "B1 a2 a3 a4");
 }
 
 TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {
@@ -205,13 +205,13 @@ TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {
     Key(kbEnter);
   });
   Command(cmReplace);
-  EXPECT_EQ(FormatMarked(*ed()), "dog| cat");
+  EXPECT_EQ(FormatMarked(*Editor()), "dog| cat");
   EXPECT_EQ(TEditor::editorFlags & (efPromptOnReplace | efDoReplace | efBackupFiles),
             efDoReplace | efBackupFiles);
   EXPECT_EQ(HistoryLists().Entry(kReplaceHistory, 0), "dog");
   // Search again replaces the next one as well.
   Command(cmSearchAgain);
-  EXPECT_EQ(FormatMarked(*ed()), "dog dog|");
+  EXPECT_EQ(FormatMarked(*Editor()), "dog dog|");
 }
 
 TEST_F(SearchTest, ReplaceAllIsOneStepAndFindsNothingAfterwards) {
@@ -225,10 +225,10 @@ TEST_F(SearchTest, ReplaceAllIsOneStepAndFindsNothingAfterwards) {
   EXPECT_EQ(DialogsSeen(), 0);
   std::string replaced;
   for (int i = 0; i < 2000; ++i) replaced += "w other w\n";
-  EXPECT_EQ(ed()->Text(), replaced);
+  EXPECT_EQ(Editor()->Text(), replaced);
   Key(kbAltBack);
   Run();
-  EXPECT_EQ(ed()->Text(), text);
+  EXPECT_EQ(Editor()->Text(), text);
   // Nothing left to replace after the cursor: reported.
   Key(kbCtrlPgDn);
   Run();

@@ -55,7 +55,7 @@ TEST(StreamTest, ReadingPastTheEndGivesZerosAndStaysFailed) {
   TMemoryStream in(data);
   EXPECT_EQ(in.ReadU16(), 0x0201);
   EXPECT_EQ(in.ReadU16(), 0) << "a partly available number reads as zero";
-  EXPECT_EQ(in.Status(), StreamStatus::readError);
+  EXPECT_EQ(in.Status(), StreamStatus::kReadError);
   // The byte that was left is not read by anything after the failure.
   EXPECT_EQ(in.ReadU8(), 0);
   EXPECT_EQ(in.ReadStr(), "");
@@ -66,11 +66,11 @@ TEST(StreamTest, ReadingPastTheEndGivesZerosAndStaysFailed) {
 TEST(StreamTest, WritesAfterAFailureAreDropped) {
   TMemoryStream out;
   out.WriteU8(1);
-  out.Error(StreamStatus::formatError);
+  out.Error(StreamStatus::kFormatError);
   out.WriteU8(2);
-  out.Error(StreamStatus::writeError);
+  out.Error(StreamStatus::kWriteError);
   EXPECT_EQ(out.Bytes(), Bytes{1});
-  EXPECT_EQ(out.Status(), StreamStatus::formatError) << "the first failure is kept";
+  EXPECT_EQ(out.Status(), StreamStatus::kFormatError) << "the first failure is kept";
 }
 
 TEST(StreamTest, LengthsAndCountsTheRestCannotHoldAreRefused) {
@@ -121,7 +121,7 @@ TEST(BufStreamTest, WritesAndReadsAcrossManyBuffers) {
   Bytes data(3 * TBufStream::kBufferSize + 17);
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
   {
-    TBufStream out(path, StreamMode::create);
+    TBufStream out(path, StreamMode::kCreate);
     // Odd-sized pieces cross the buffer's edges at different places.
     for (std::size_t at = 0; at < data.size();) {
       const std::size_t n = std::min<std::size_t>(1 + at % 301, data.size() - at);
@@ -130,7 +130,7 @@ TEST(BufStreamTest, WritesAndReadsAcrossManyBuffers) {
     }
     EXPECT_TRUE(out.Ok());
   }  // the destructor writes out what the buffer still holds
-  TBufStream in(path, StreamMode::openRead);
+  TBufStream in(path, StreamMode::kOpenRead);
   EXPECT_EQ(in.Remaining(), data.size());
   Bytes back(data.size());
   for (std::size_t at = 0; at < back.size();) {
@@ -141,14 +141,14 @@ TEST(BufStreamTest, WritesAndReadsAcrossManyBuffers) {
   EXPECT_TRUE(in.Ok());
   EXPECT_EQ(back, data);
   EXPECT_EQ(in.ReadU8(), 0);
-  EXPECT_EQ(in.Status(), StreamStatus::readError);
+  EXPECT_EQ(in.Status(), StreamStatus::kReadError);
 }
 
 TEST(BufStreamTest, CreatingEmptiesAnExistingFile) {
   test::TempDir dir;
   const std::string path = dir.Write("old.bin", "previous contents");
   {
-    TBufStream out(path, StreamMode::create);
+    TBufStream out(path, StreamMode::kCreate);
     out.WriteStr("new");
     EXPECT_TRUE(out.Close());
   }
@@ -162,17 +162,17 @@ TEST(BufStreamTest, WhatCannotBeOpenedReadsAsZerosAndTakesNothing) {
     std::string path;
     StreamMode mode;
   } cases[] = {
-      {"missing file", dir.Path("missing.bin"), StreamMode::openRead},
-      {"a directory", dir.path().string(), StreamMode::openRead},
-      {"file in a missing directory", dir.Path("none/new.bin"), StreamMode::create},
+      {"missing file", dir.Path("missing.bin"), StreamMode::kOpenRead},
+      {"a directory", dir.Path().string(), StreamMode::kOpenRead},
+      {"file in a missing directory", dir.Path("none/new.bin"), StreamMode::kCreate},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TBufStream s(c.path, c.mode);
-    EXPECT_EQ(s.Status(), StreamStatus::openError);
+    EXPECT_EQ(s.Status(), StreamStatus::kOpenError);
     EXPECT_EQ(s.ReadU32(), 0u);
     s.WriteU32(7);
-    EXPECT_EQ(s.Status(), StreamStatus::openError);
+    EXPECT_EQ(s.Status(), StreamStatus::kOpenError);
   }
 }
 

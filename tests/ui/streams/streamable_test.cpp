@@ -118,12 +118,12 @@ TEST_F(StreamableTest, UnknownTypesFailTheStream) {
   Unregistered unregistered;
   TMemoryStream out;
   Put(out, &unregistered);
-  EXPECT_EQ(out.Status(), StreamStatus::formatError) << "a derived type is not its base";
+  EXPECT_EQ(out.Status(), StreamStatus::kFormatError) << "a derived type is not its base";
 
   const std::vector<std::uint8_t> unknown_number = {0x39, 0x30, 1, 2, 3};
   TMemoryStream in(unknown_number);
   EXPECT_EQ(Get(in), nullptr);
-  EXPECT_EQ(in.Status(), StreamStatus::formatError);
+  EXPECT_EQ(in.Status(), StreamStatus::kFormatError);
 
   TMemoryStream other(Written(std::make_unique<Other>().get()));
   EXPECT_EQ(GetAs<Node>(other), nullptr) << "an object of another type than asked for";
@@ -151,7 +151,7 @@ TEST_F(StreamableTest, NestingIsLimited) {
   EXPECT_NE(Get(deepest), nullptr);
   TMemoryStream too_deep(Written(chain(TStream::kMaxDepth + 1).get()));
   EXPECT_EQ(Get(too_deep), nullptr);
-  EXPECT_EQ(too_deep.Status(), StreamStatus::formatError);
+  EXPECT_EQ(too_deep.Status(), StreamStatus::kFormatError);
 }
 
 }  // namespace
