@@ -6,6 +6,7 @@
 
 #include "cli/dict_command.h"
 #include "text/cp866.h"
+#include "text/utf8.h"
 
 namespace vx::cli {
 namespace {
@@ -66,7 +67,7 @@ std::string Quoted(std::string_view argument) {
   std::string out = "«";
   for (std::size_t i = 0; i < argument.size();) {
     const std::size_t start = i;
-    if (cp866_detail::DecodeUtf8(argument, i)) {
+    if (DecodeUtf8(argument, i)) {
       out.append(argument.substr(start, i - start));
     } else {
       out += "\uFFFD";
@@ -75,11 +76,7 @@ std::string Quoted(std::string_view argument) {
   return out + "»";
 }
 
-bool IsUtf8(std::string_view argument) {
-  for (std::size_t i = 0; i < argument.size();)
-    if (!cp866_detail::DecodeUtf8(argument, i)) return false;
-  return true;
-}
+bool IsUtf8(std::string_view argument) { return IsValidUtf8(argument); }
 
 int UsageError(CliIo& io, std::string_view message) {
   io.err << "varnelix: " << message << '\n';
