@@ -149,7 +149,7 @@ void BM_Open20MiBAndJumpToEnd(benchmark::State& state) {
     w->editor->HandleEvent(e);
     app.UpdateScreen();
     state.PauseTiming();
-    delete app.DeskTop()->Remove(w).release();
+    app.DeskTop()->Remove(w);
     state.ResumeTiming();
   }
 }

@@ -7,10 +7,21 @@ bash tools/deps.sh
 jobs=$(nproc)
 fuzz_seconds=${VX_FUZZ_SECONDS:-5}
 
+echo "== layers: includes follow the module dependencies =="
+python3 tools/check_layers.py
+
 echo "== developer build =="
 cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/dev -j "$jobs"
 ctest --test-dir build/dev --output-on-failure -j "$jobs"
+
+echo "== unit tests in random order, each executable in one process =="
+# CTest runs every test in a process of its own; here each executable runs all
+# of its tests in one process, shuffled, which fails when a test depends on
+# state an earlier one left behind.
+for exe in $(find build/dev/tests -name '*_tests' -type f -perm -u+x | grep -v /e2e/ | sort); do
+  "$exe" --gtest_shuffle --gtest_brief=1 || { echo "failed in random order: $exe" >&2; exit 1; }
+done
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer =="
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON -DVX_BENCH=OFF >/dev/null

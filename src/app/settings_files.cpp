@@ -80,14 +80,14 @@ void TWorkspaceApp::SaveDesktop(const std::string& file_name) {
   std::unique_ptr<ui::TView> clipboard_window;
   ui::TView* in_front_of_clipboard = nullptr;
   if (ui::Clipboard != nullptr && ClipboardWindow != nullptr && ClipboardWindow->Owner() == DeskTop()) {
-    const std::vector<ui::TView*>& windows = DeskTop()->Children();
+    const std::vector<ui::TView*> windows = DeskTop()->Children();
     const auto at = std::find(windows.begin(), windows.end(), ClipboardWindow);
     if (at + 1 != windows.end()) in_front_of_clipboard = *(at + 1);
     clipboard_window = DeskTop()->Remove(ClipboardWindow);
   }
   ui::TMemoryStream stream;
   ui::Put(stream, DeskTop());
-  if (clipboard_window != nullptr) DeskTop()->InsertBefore(clipboard_window.release(), in_front_of_clipboard);
+  if (clipboard_window != nullptr) DeskTop()->InsertBefore(std::move(clipboard_window), in_front_of_clipboard);
   // The file is replaced only by a complete desktop, so a failure keeps the
   // previous one; nothing is reported.
   if (stream.Ok()) WriteFileReplacing(CutName(file_name), stream.Bytes());

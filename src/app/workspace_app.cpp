@@ -7,7 +7,6 @@
 #include "app/greeting.h"
 #include "app/menu_clock.h"
 #include "app/menus.h"
-#include "app/standard_dialogs.h"
 #include "text/cp866.h"
 #include "ui/controls/controls_stream.h"
 #include "ui/controls/message_box.h"
@@ -20,6 +19,8 @@
 namespace vx {
 
 std::string OpenFileName = "*.*";
+
+void ResetWorkspaceState() { OpenFileName = "*.*"; }
 
 TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start,
                              const std::vector<std::string>& files)
@@ -63,8 +64,7 @@ void TWorkspaceApp::ShowGreeting() {
   std::unique_ptr<ui::TView> dialog = ValidView(MakeGreetingDialog());
   if (dialog == nullptr) return;
   GreetingDialog = static_cast<ui::TDialog*>(dialog.get());
-  ui::TGroup* host = DeskTop() != nullptr ? static_cast<ui::TGroup*>(DeskTop()) : this;
-  host->ExecView(dialog.get());  // whatever closed it, the start goes on the same way
+  ModalHost()->ExecView(dialog.get());  // whatever closed it, the start goes on the same way
   GreetingDialog = nullptr;
 }
 
@@ -74,7 +74,7 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
     switch (event.message.command) {
       case ui::cmNew: OpenEditWindow(std::string()); break;
       case ui::cmOpen: OpenFile(); break;
-      case ui::cmChangeDir: ExecuteChangeDirDialog(); break;
+      case ui::cmChangeDir: ChangeDir(); break;
       case cmRunShell: RunDosShell(*this); break;
       case cmShowClipboard: ShowClipboard(); break;
       case cmCalculatorDialog: RunCalculator(); break;
@@ -107,17 +107,6 @@ void TWorkspaceApp::UpdateWindowCommands() {
   } else {
     DisableCommands(WindowCommands());
   }
-}
-
-void TWorkspaceApp::OpenFile() {
-  OpenFileName = "*.*";
-  if (ExecuteOpenFileDialog(OpenFileName) != ui::cmCancel) OpenEditWindow(OpenFileName);
-}
-
-void TWorkspaceApp::ColorSettings() {
-  // The dialog edits the application palette in place; every view is drawn
-  // again in the new colours.
-  if (ExecuteColorDialog(AppPalette(), ColorDialogSelection) != ui::cmCancel) Invalidate();
 }
 
 void TWorkspaceApp::AskSaveSettings() {

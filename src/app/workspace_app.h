@@ -81,6 +81,7 @@ class TWorkspaceApp : public ui::TApplication {
   void OpenCommandLineFiles(const std::vector<std::string>& files);
   void CreateClipboardWindow();
   void UpdateWindowCommands();
+  // The standard dialogs (workspace_dialogs.cpp).
   void OpenFile();
   void ChangeDir();
   void ShowClipboard();
@@ -91,6 +92,9 @@ class TWorkspaceApp : public ui::TApplication {
 // The data of the open-file dialog: the full path of the last file opened
 // through it, set back to "*.*" before every use.
 extern std::string OpenFileName;
+
+// Puts the application's own process state back as a run starts.
+void ResetWorkspaceState();
 
 // Builds the calculator's tables, runs the environment on the terminal with
 // the files named on the command line (UTF-8, as the shell gives them) and

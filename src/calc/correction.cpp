@@ -6,7 +6,7 @@
 #include "calc/reading_check.h"
 #include "numeric/calc_options.h"
 #include "numeric/number_text.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calc/calc_messages.h"
-#include "calc/evaluation.h"
+#include "calc/evaluator_internal.h"
 #include "calc/normalise.h"
 #include "calc/operator_table.h"
 #include "calc/tokenizer.h"
@@ -14,6 +14,11 @@
 namespace vx {
 
 std::uint16_t ErrorPos = 0;
+
+void ResetCalcState() {
+  ErrorPos = 0;
+  BuildOperatorTable();
+}
 
 namespace {
 

@@ -22,6 +22,10 @@ extern std::uint16_t ErrorPos;
 // before the first call.
 void BuildOperatorTable();
 
+// Puts the calc module's process state back as a run starts: no ErrorPos,
+// the operator table complete.
+void ResetCalcState();
+
 // Evaluates one line of expressions (CP866, at most 255 characters) and
 // returns the values, joined by "; ", in the working number system. On
 // failure it returns "" and leaves the first message in ErrorText and the

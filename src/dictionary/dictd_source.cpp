@@ -8,7 +8,7 @@
 #include "dictionary/condense.h"
 #include "dictionary/lenient_cp866.h"
 #include "dictionary/memo_lines.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx::dictd {
 namespace {

@@ -8,7 +8,7 @@
 #include "dictionary/dictionary_format.h"
 #include "dictionary/index_search.h"
 #include "text/cp866.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx {
 namespace {

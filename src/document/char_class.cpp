@@ -1,6 +1,6 @@
 #include "document/char_class.h"
 
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx {
 

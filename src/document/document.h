@@ -81,7 +81,6 @@ public:
   FileResult Load(const std::string& path, const FileProgress& progress = {});
   FileResult Save(const std::string& path, const SaveOptions& options = {}, const FileProgress& progress = {});
   const FileFormat& format() const { return format_; }
-  void SetFormat(const FileFormat& format) { format_ = format; }
 
 private:
   bool Execute(std::unique_ptr<EditCommand> command);

@@ -35,11 +35,6 @@ std::string GapBuffer::Copy(std::size_t from, std::size_t to) const {
   return out;
 }
 
-std::string_view GapBuffer::Contiguous() {
-  MoveGap(size());
-  return std::string_view(data_.get(), size());
-}
-
 void GapBuffer::MoveGap(std::size_t pos) {
   char* d = data_.get();
   if (pos < gapStart_) {

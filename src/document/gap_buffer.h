@@ -28,8 +28,6 @@ public:
   // when the range does not cross the gap). Valid until the next change.
   std::pair<std::string_view, std::string_view> Pieces(std::size_t from, std::size_t to) const;
   std::string Copy(std::size_t from, std::size_t to) const;
-  // The whole text as one piece; moves the gap to the end.
-  std::string_view Contiguous();
 
   void Insert(std::size_t pos, std::string_view bytes);
   void Erase(std::size_t from, std::size_t to);

@@ -1,5 +1,6 @@
 #include "numeric/calc_options.h"
 
+#include "numeric/error_text.h"
 #include "numeric/number_text.h"
 
 namespace vx {
@@ -10,6 +11,12 @@ void DeriveWorkRadix() {
   CalcOptions.WorkRadix =
       static_cast<std::uint8_t>(CalcOptions.NumberSystem == 1 ? 1 : EffectiveRadix(CalcOptions.Radix));
   BuildDigitSet();
+}
+
+void ResetNumericState() {
+  CalcOptions = CalcOptionsRecord{};
+  DeriveWorkRadix();
+  ErrorText = ShortString();
 }
 
 }  // namespace vx

@@ -42,4 +42,9 @@ constexpr int EffectiveSignificantDigits(int significantDigits) {
 // settings file is read and after the settings dialog is confirmed.
 void DeriveWorkRadix();
 
+// Puts the numeric module's process state back as a run without a settings
+// file starts: default CalcOptions, the DigitSet derived from them, no
+// pending ErrorText.
+void ResetNumericState();
+
 }  // namespace vx

@@ -6,7 +6,7 @@
 #include "numeric/error_text.h"
 #include "text/cp866.h"
 #include "ui/controls/button.h"
-#include "ui/controls/dialog_helpers.h"
+#include "ui/controls/dialog_layout.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/program.h"
 #include "utilities/run_on_desktop.h"

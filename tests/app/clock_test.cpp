@@ -117,7 +117,7 @@ TEST_F(ClockTest, AdvancesWhileTheGreetingDialogWaits) {
   EXPECT_EQ(shown[1], "09:05:07 ");
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
   const std::set<std::string> distinct(shown.begin() + 1, shown.end());
-  EXPECT_GE(distinct.size(), 3u);
+  EXPECT_EQ(distinct.size(), 3u);
   EXPECT_TRUE(distinct.count("09:05:08 ")) << "every second is shown";
 }
 

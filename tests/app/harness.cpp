@@ -1,28 +1,6 @@
 #include "harness.h"
 
-#include "numeric/calc_options.h"
-#include "ui/controls/history_store.h"
-#include "ui/core/mouse_input.h"
-
 namespace vx::app_test {
-namespace {
-
-void ResetGlobals() {
-  ui::HistoryLists().Clear();
-  ui::DoubleDelay = 8;
-  ui::MouseReverse = false;
-  CalcOptions = CalcOptionsRecord{};
-  OpenFileName = "*.*";
-}
-
-}  // namespace
-
-void WorkspaceTest::SetUp() { ResetGlobals(); }
-
-void WorkspaceTest::TearDown() {
-  app.reset();
-  ResetGlobals();
-}
 
 void WorkspaceTest::Make(int width, int height) {
   auto backend = NewTerminal(width, height);

@@ -49,9 +49,6 @@ class TestWorkspace : public test::TestProgram<TWorkspaceApp> {
 
 class WorkspaceTest : public test::HeadlessTest<TestWorkspace> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // (Re)creates the application at the given size, without the greeting.
   void Make(int width = 80, int height = 25);
 

@@ -78,7 +78,7 @@ TEST_F(ShellTest, CommandSuspendsRunsComspecAndRedraws) {
   EXPECT_EQ(term->SuspendCount(), 1);
   EXPECT_FALSE(term->Suspended());
   // The whole screen was presented again after the shell.
-  EXPECT_GT(term->PresentCount(), presents);
+  EXPECT_EQ(term->PresentCount(), presents + 1);
   EXPECT_EQ(term->LastChangedCells(), 80 * 25);
   EXPECT_NE(Row(0).find("Файл"), std::string::npos);
   EXPECT_NE(Row(24).find("F10"), std::string::npos);

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/evaluation.h"
+#include "calc/evaluator_internal.h"
 #include "calc_test_support.h"
 #include "expression_generator.h"
+#include "support/process_state.h"
 
 namespace vx::calctest {
 namespace {
@@ -43,7 +44,11 @@ void ExpectCloseValues(const ShortString& actual, const ShortString& expected, i
   }
 }
 
-class CorrectionProperty : public ::testing::TestWithParam<PropertyCase> {};
+class CorrectionProperty : public ::testing::TestWithParam<PropertyCase> {
+ protected:
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
+};
 
 TEST_P(CorrectionProperty, RewrittenTextGivesTheSameResult) {
   const PropertyCase& c = GetParam();

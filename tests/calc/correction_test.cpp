@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/evaluation.h"
+#include "calc/evaluator_internal.h"
 #include "calc_test_support.h"
 
 namespace vx::calctest {

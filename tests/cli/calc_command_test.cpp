@@ -8,6 +8,7 @@
 #include "cli_test_io.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
+#include "support/process_state.h"
 
 namespace vx::cli {
 namespace {
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 // is read unless the test writes one.
 class CalcCommand : public ::testing::Test {
  protected:
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
   test::TempDir temp_{"vx_cli_"};
   test::ChangeDirectory inside_{temp_.path()};
 };

@@ -107,8 +107,7 @@ TEST(CondenseArticles, FillsTheRoomWithWholePiecesOnly) {
   for (int i = 1; i <= 40; ++i) body += "   " + std::to_string(i) + ") значение номер " + std::to_string(i) + "\n";
   const std::string line = Condense({body});
   const std::string cp866 = Cp866Text(line).str();
-  EXPECT_LE(cp866.size(), 255u);
-  EXPECT_GT(cp866.size(), 230u);
+  EXPECT_EQ(cp866.size(), 255u);
   EXPECT_EQ(line.rfind("значение номер ", 0), 0u);
   const std::size_t last = line.rfind("; ");
   ASSERT_NE(last, std::string::npos);
@@ -121,8 +120,7 @@ TEST(CondenseArticles, CutsAnOverlongFirstPieceAfterAWord) {
   std::string words;
   for (int i = 0; i < 60; ++i) words += "слово" + std::to_string(i) + ", ";
   const std::string line = Condense({"long\n   _n. " + words + "конец\n"}, 100);
-  EXPECT_LE(Cp866Text(line).size(), 100u);
-  EXPECT_GT(Cp866Text(line).size(), 80u);
+  EXPECT_EQ(Cp866Text(line).size(), 96u) << "cut after the last word that fits in 100";
   EXPECT_NE(line.back(), ',');
   EXPECT_NE(line.back(), ' ');
   EXPECT_EQ(line.rfind("слово0, слово1", 0), 0u);

@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_format.h"
 #include "support/cp866_literal.h"
 #include "support/temp_dir.h"
+#include "support/process_state.h"
 
 namespace vx::cli {
 namespace {
@@ -18,12 +19,14 @@ using test::C;
 class DictCommand : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProcessState();
     dir_.Write("english.dic", BuildDictionaryImage({
                                   {"HOUSE", C("дом; жилище | гл. поселить")},
                                   {"EMPTY", ""},
                                   {"BROKEN", C("строка\r\nвторая")},
                               }));
   }
+  void TearDown() override { test::ResetProcessState(); }
   vx::test::TempDir dir_;
   vx::test::ChangeDirectory inside_{dir_.path()};
 };

@@ -15,7 +15,7 @@
 #include "dictionary/lookup.h"
 #include "support/temp_dir.h"
 #include "text/cp866.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx {
 namespace {

@@ -55,7 +55,7 @@ TEST(CondenseForMemo, EveryLineFitsTheMemoAndTheWholeFitsTheRecord) {
   ASSERT_FALSE(laid_out.empty());
   EXPECT_LE(laid_out.size(), 255u);
   const std::vector<std::string> lines = Lines(laid_out);
-  EXPECT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines.size(), 6u);
   for (const std::string& line : lines) {
     SCOPED_TRACE(line);
     EXPECT_LE(line.size(), kMemoColumns);

@@ -130,8 +130,8 @@ TEST(Undo, BudgetDropsTheOldestSteps) {
   Document doc;
   doc.SetUndoBudget(4096);
   for (int i = 0; i < 200; ++i) doc.ReplaceSelection(std::string(100, 'a' + i % 26));
-  EXPECT_LT(doc.history().UndoCount(), 200u);
-  EXPECT_GT(doc.history().UndoCount(), 0u);
+  // A step of 100 inserted bytes costs about 180 with its bookkeeping: 22 fit.
+  EXPECT_EQ(doc.history().UndoCount(), 22u);
   EXPECT_LE(doc.history().MemoryBytes(), 4096u);
   const std::size_t kept = doc.history().UndoCount();
   while (doc.Undo()) {

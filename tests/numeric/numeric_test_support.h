@@ -13,6 +13,7 @@
 #include "numeric/number_text.h"
 #include "numeric/real48.h"
 #include "support/print_text.h"
+#include "support/process_state.h"
 
 namespace vx {
 
@@ -25,12 +26,8 @@ inline void PrintTo(const Real48& x, std::ostream* os) {
 // Every test starts with no pending message and the initial settings.
 class KernelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ErrorText.clear();
-    CalcOptions = CalcOptionsRecord{};
-    DeriveWorkRadix();
-  }
-  void TearDown() override { ErrorText.clear(); }
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
   // The message an operation left, and clears it for the next step.
   ShortString TakeError() {
     ShortString message = ErrorText;

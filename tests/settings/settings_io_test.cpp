@@ -10,6 +10,7 @@
 
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
+#include "support/process_state.h"
 
 namespace vx {
 namespace {
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 // A fresh directory per test, removed afterwards.
 class SettingsFileOnDisk : public ::testing::Test {
  protected:
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
   std::string Path(const char* name = kSettingsFileName) const { return (dir_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

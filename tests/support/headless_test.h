@@ -16,6 +16,7 @@
 
 #include "support/cp866_literal.h"
 #include "support/modal_steps.h"
+#include "support/process_state.h"
 #include "support/screen_text.h"
 #include "ui/core/application.h"
 #include "ui/terminal/headless_backend.h"
@@ -65,6 +66,15 @@ void PushAltChar(ui::HeadlessBackend& term, char32_t ch);
 template <class App>
 class HeadlessTest : public ::testing::Test {
  public:
+  // Every test starts and ends with the process state of a fresh run.
+  HeadlessTest() { ResetProcessState(); }
+  ~HeadlessTest() override {
+    app.reset();
+    ResetProcessState();
+  }
+  HeadlessTest(const HeadlessTest&) = delete;
+  HeadlessTest& operator=(const HeadlessTest&) = delete;
+
   // (Re)makes the program on a new terminal of the given size.
   template <class... Args>
   App& MakeApp(int width, int height, bool colors, Args&&... args) {

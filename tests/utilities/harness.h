@@ -16,7 +16,6 @@ using TestApp = test::TestApplication;
 class UtilitiesTest : public test::HeadlessTest<TestApp> {
  public:
   void SetUp() override;
-  void TearDown() override;
 
   // The modal view now running (the dialog), nullptr when none.
   ui::TView* Modal() const;

@@ -42,8 +42,7 @@ const std::vector<ButtonKind>& ButtonKinds() {
 // The group that runs the box: the desktop, or the program itself.
 TGroup* HostOf(std::uint16_t options) {
   if (Application == nullptr) return nullptr;
-  if ((options & mfInsertInApp) != 0 || Application->DeskTop() == nullptr) return Application;
-  return Application->DeskTop();
+  return (options & mfInsertInApp) != 0 ? Application : Application->ModalHost();
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ TDeskTop::TDeskTop(const TRect& bounds) : TGroup(bounds) {
 
 std::vector<TView*> TDeskTop::TileableWindows() const {
   std::vector<TView*> out;
-  for (auto it = Children().rbegin(); it != Children().rend(); ++it)
+  const std::vector<TView*> kids = Children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (((*it)->options & ofTileable) && (*it)->GetState(sfVisible)) out.push_back(*it);
   return out;
 }

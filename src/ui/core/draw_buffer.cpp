@@ -34,12 +34,6 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view text, std::uint16_t attrs
   return n;
 }
 
-void TDrawBuffer::MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count) {
-  for (int i = 0; i < count; ++i) Put(indent + i, chars[i], attr);
-}
-
-void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) { Put(indent, 0, attr); }
-
 void TDrawBuffer::PutChar(int indent, std::uint8_t ch) { Put(indent, ch, 0); }
 
 int CStrLen(std::string_view text) {

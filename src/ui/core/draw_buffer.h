@@ -25,9 +25,6 @@ class TDrawBuffer {
   // characters and the high byte for those between tildes (the hot letter);
   // the tildes themselves take no cell. Returns the number of cells written.
   int MoveCStr(int indent, std::string_view text, std::uint16_t attrs);
-  // Copies `count` characters of `chars` in `attr` (0 keeps each cell's).
-  void MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count);
-  void PutAttribute(int indent, std::uint8_t attr);
   void PutChar(int indent, std::uint8_t ch);
 
   const Cell* Data() const { return cells_.data(); }

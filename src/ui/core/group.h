@@ -23,25 +23,30 @@ class TGroup : public TView {
   explicit TGroup(const TRect& bounds);
   ~TGroup() override;
 
-  // Takes ownership and puts the view in front of the others. A visible,
-  // selectable view becomes current when it has ofTopSelect (and goes to the
-  // front) or the group has no current view yet. ofCentered views are
-  // centred in the group.
+  // Takes ownership and puts the view in front of the others; returns it as
+  // an observer pointer (nullptr for a null view). A visible, selectable view
+  // becomes current when it has ofTopSelect (and goes to the front) or the
+  // group has no current view yet. ofCentered views are centred in the group.
+  // A view that already has an owner is a programming error: it stops a debug
+  // build; a release build leaves it with its owner.
   template <class V>
   V* Insert(std::unique_ptr<V> view) {
-    V* raw = view.release();
-    InsertBefore(raw, nullptr);
-    return raw;
+    return InsertBefore(std::move(view), nullptr);
   }
-  // Takes ownership of `view` and puts it just behind `target` (nullptr: in front).
-  void InsertBefore(TView* view, TView* target);
-  // Takes the view out of the group and hands it back to the caller.
+  // As Insert, but puts the view just behind `target` (nullptr: in front).
+  template <class V>
+  V* InsertBefore(std::unique_ptr<V> view, TView* target) {
+    V* raw = view.get();
+    return InsertView(std::unique_ptr<TView>(std::move(view)), target) ? raw : nullptr;
+  }
+  // Takes the view out of the group and hands ownership back to the caller
+  // (nullptr when it is not a child).
   std::unique_ptr<TView> Remove(TView* view);
 
-  // Children back to front.
-  const std::vector<TView*>& Children() const { return children_; }
+  // Children back to front (a snapshot: changing the group does not change it).
+  std::vector<TView*> Children() const;
   TView* Current() const { return current_; }
-  TView* Front() const { return children_.empty() ? nullptr : children_.back(); }
+  TView* Front() const { return children_.empty() ? nullptr : children_.back().get(); }
   Phase CurrentPhase() const { return phase_; }
 
   // Calls `f` for each child, back to front.
@@ -57,9 +62,10 @@ class TGroup : public TView {
   // Makes the front-most visible selectable child current (or none).
   void SelectTopmost();
 
-  // Runs `view` modally: inserts it (when it has no owner), makes it current,
-  // runs its Execute loop — with idle processing — and restores the group as
-  // it was. Returns the command that ended it (cmCancel for a null view).
+  // Runs `view` modally: makes it current, runs its Execute loop — with idle
+  // processing — and restores the group as it was. A view nobody owns is
+  // borrowed for the run (the caller keeps ownership); a view owned by a group
+  // stays there. Returns the command that ended it (cmCancel for a null view).
   std::uint16_t ExecView(TView* view);
   std::uint16_t Execute() override;
   void EndModal(std::uint16_t command) override;
@@ -101,13 +107,22 @@ class TGroup : public TView {
 
  private:
   friend class TView;
+  class Borrow;
+  // The only places where a child changes hands: Adopt takes `view` into the
+  // group just behind `target` (false, and nothing taken, when it already has
+  // an owner); Abandon takes it out and hands it back.
+  bool Adopt(std::unique_ptr<TView> view, TView* target);
+  std::unique_ptr<TView> Abandon(TView* view);
+  std::vector<std::unique_ptr<TView>>::const_iterator Find(const TView* view) const;
+  bool InsertView(std::unique_ptr<TView> view, TView* target);
+  void Place(TView* view);
   // The next visible, enabled, selectable child after the current one.
   TView* FindNext(bool backwards) const;
   void DispatchTo(TView* view, TEvent& event);
   void Reorder(TView* view, TView* target);
   void DrawShadow(const TView* child);
 
-  std::vector<TView*> children_;
+  std::vector<std::unique_ptr<TView>> children_;
   TView* current_ = nullptr;
   Phase phase_ = Phase::kFocused;
 };

@@ -10,9 +10,9 @@ void TGroup::Draw() { DrawSubViews(); }
 
 void TGroup::DrawSubViews() {
   if (Paint() == nullptr) return;
-  for (TView* v : children_) {
+  for (const auto& v : children_) {
     v->DrawIn(*Paint());
-    if (v->GetState(sfVisible | sfShadow)) DrawShadow(v);
+    if (v->GetState(sfVisible | sfShadow)) DrawShadow(v.get());
   }
 }
 

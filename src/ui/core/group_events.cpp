@@ -50,30 +50,49 @@ void TGroup::EndModal(std::uint16_t command) {
   else TView::EndModal(command);
 }
 
+// Lends a view nobody owns to the group for one modal run: the group holds it
+// as a child while the guard lives, and the caller, who owns it, gets it back
+// however the run ends. A view that has an owner is left alone.
+class TGroup::Borrow {
+ public:
+  Borrow(TGroup& group, TView* view) : group_(group), view_(view->owner_ == nullptr ? view : nullptr) {
+    if (view_ != nullptr) group_.InsertView(std::unique_ptr<TView>(view_), nullptr);
+  }
+  ~Borrow() {
+    if (view_ != nullptr) static_cast<void>(group_.Remove(view_).release());  // the caller's own
+  }
+  Borrow(const Borrow&) = delete;
+  Borrow& operator=(const Borrow&) = delete;
+
+ private:
+  TGroup& group_;
+  TView* const view_;
+};
+
 std::uint16_t TGroup::ExecView(TView* view) {
   if (view == nullptr) return cmCancel;
   const std::uint16_t save_options = view->options;
-  TGroup* const save_owner = view->owner_;
   TView* const save_top = Application != nullptr ? Application->ModalTop() : nullptr;
   TView* const save_current = current_;
   const TCommandSet save_commands = GetCommands();
 
   view->options &= static_cast<std::uint16_t>(~ofSelectable);
-  if (save_owner == nullptr) InsertBefore(view, nullptr);
-  SetCurrent(view, SelectMode::kEnter);
-  view->SetState(sfModal, true);
-  if (Application != nullptr) Application->SetModalTop(view);
+  std::uint16_t result = cmCancel;
+  {
+    const Borrow borrow(*this, view);
+    SetCurrent(view, SelectMode::kEnter);
+    view->SetState(sfModal, true);
+    if (Application != nullptr) Application->SetModalTop(view);
 
-  const std::uint16_t result = view->Execute();
+    result = view->Execute();
 
-  if (Application != nullptr) Application->SetModalTop(save_top);
-  view->SetState(sfModal, false);
-  const bool current_still_here =
-      std::find(children_.begin(), children_.end(), save_current) != children_.end();
-  SetCurrent(current_still_here ? save_current : nullptr, SelectMode::kLeave);
-  if (!current_still_here) SelectTopmost();
-  view->options = save_options;
-  if (save_owner == nullptr) Remove(view).release();
+    if (Application != nullptr) Application->SetModalTop(save_top);
+    view->SetState(sfModal, false);
+    const bool current_still_here = Find(save_current) != children_.end();
+    SetCurrent(current_still_here ? save_current : nullptr, SelectMode::kLeave);
+    if (!current_still_here) SelectTopmost();
+    view->options = save_options;
+  }
   SetCommands(save_commands);
   return result;
 }

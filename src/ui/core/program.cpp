@@ -4,12 +4,19 @@
 
 #include "ui/core/desktop.h"
 #include "ui/core/menu_bar.h"
+#include "ui/core/mouse_input.h"
 #include "ui/core/status_line.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
 TProgram* Application = nullptr;
+
+void ResetCoreState() {
+  Application = nullptr;
+  DoubleDelay = 8;
+  MouseReverse = false;
+}
 
 TProgram::TProgram(std::unique_ptr<Backend> backend)
     : TGroup(TRect(0, 0, backend->Width(), backend->Height())), backend_(std::move(backend)) {
@@ -53,7 +60,7 @@ TDeskTop* TProgram::SetDeskTop(std::unique_ptr<TDeskTop> desktop) {
   r.b.y -= 1;
   desktop->ChangeBounds(r);
   desktop_ = desktop.get();
-  InsertBefore(desktop.release(), Children().empty() ? nullptr : Children().front());
+  InsertBefore(std::move(desktop), Children().empty() ? nullptr : Children().front());
   return desktop_;
 }
 
@@ -157,12 +164,13 @@ TView* TProgram::InsertWindowView(std::unique_ptr<TView> window) {
   return desktop_->Insert(std::move(window));
 }
 
+TGroup* TProgram::ModalHost() { return desktop_ != nullptr ? static_cast<TGroup*>(desktop_) : this; }
+
 std::uint16_t TProgram::ExecuteDialog(std::unique_ptr<TView> dialog, void* data) {
   dialog = ValidView(std::move(dialog));
   if (dialog == nullptr) return cmCancel;
   if (data != nullptr) dialog->SetData(data);
-  TGroup* host = desktop_ != nullptr ? static_cast<TGroup*>(desktop_) : this;
-  const std::uint16_t result = host->ExecView(dialog.get());
+  const std::uint16_t result = ModalHost()->ExecView(dialog.get());
   if (result != cmCancel && data != nullptr) dialog->GetData(data);
   return result;
 }

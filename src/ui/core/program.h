@@ -37,6 +37,9 @@ class TProgram : public TGroup {
   virtual std::unique_ptr<TMenuBar> InitMenuBar();      // row 0
 
   TDeskTop* DeskTop() const { return desktop_; }
+  // The group modal dialogs run in: the desktop, or the program itself when
+  // it has none.
+  TGroup* ModalHost();
   // Puts `desktop` in place of the current one (which is destroyed with its
   // windows), behind every other view, between the menu bar and the status line.
   TDeskTop* SetDeskTop(std::unique_ptr<TDeskTop> desktop);
@@ -147,5 +150,9 @@ class TProgram : public TGroup {
 
 // The one running program (nullptr when none exists).
 extern TProgram* Application;
+
+// Puts the core's process state back as a run starts, for a moment when no
+// program exists: no Application, the default mouse settings.
+void ResetCoreState();
 
 }  // namespace vx::ui

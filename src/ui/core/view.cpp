@@ -1,5 +1,7 @@
 #include "ui/core/view.h"
 
+#include <cassert>
+
 #include "ui/core/group.h"
 #include "ui/core/program.h"
 
@@ -8,7 +10,11 @@ namespace vx::ui {
 TView::TView(const TRect& bounds) : origin(bounds.a), size(bounds.Size()) {}
 
 TView::~TView() {
-  if (owner_ != nullptr) owner_->Remove(this).release();
+  // Only the owning group deletes its children, and it lets go of them first;
+  // a view deleted by anyone else while a group owns it is a caller's mistake.
+  // A release build takes it out of the group, which must not delete it again.
+  assert(owner_ == nullptr && "a view is deleted while a group owns it");
+  if (owner_ != nullptr) static_cast<void>(owner_->Abandon(this).release());
   if (Application != nullptr && Application != this && Application->ModalTop() == this)
     Application->SetModalTop(Application);
 }

@@ -84,14 +84,14 @@ void TView::Load(TStream& s) {
 // --- TGroup ---
 
 int TGroup::IndexOf(const TView* view) const {
-  const auto it = std::find(children_.begin(), children_.end(), view);
+  const auto it = Find(view);
   return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
 }
 
 void TGroup::Store(TStream& s) const {
   TView::Store(s);
   s.WriteU16(static_cast<std::uint16_t>(std::min(children_.size(), kMaxStoredChildren)));
-  for (std::size_t i = 0; i < children_.size() && i < kMaxStoredChildren; ++i) Put(s, children_[i]);
+  for (std::size_t i = 0; i < children_.size() && i < kMaxStoredChildren; ++i) Put(s, children_[i].get());
   StoreChildLink(s, *this, current_);
 }
 
@@ -107,10 +107,10 @@ void TGroup::Load(TStream& s) {
       s.Error(StreamStatus::formatError);  // a group never stores a null child
       break;
     }
-    child->owner_ = this;
-    children_.push_back(child.release());
+    Adopt(std::move(child), nullptr);
   }
-  const std::vector<TStreamable*> peers(children_.begin(), children_.end());
+  const std::vector<TView*> kids = Children();
+  const std::vector<TStreamable*> peers(kids.begin(), kids.end());
   s.ClosePeerScope(peers);
   TView* current = ChildAt<TView>(*this, s.ReadU16());
   if (s.Ok() && current != nullptr && (current->options & ofSelectable) && current->GetState(sfVisible))

@@ -26,8 +26,8 @@ void StorePeerLink(TStream& stream, const TView& view, const TView* peer);
 // The child at `index` when it is a T, else nullptr.
 template <class T>
 T* ChildAt(const TGroup& group, std::uint16_t index) {
-  if (index >= group.Children().size()) return nullptr;
-  return dynamic_cast<T*>(group.Children()[index]);
+  const std::vector<TView*> kids = group.Children();
+  return index < kids.size() ? dynamic_cast<T*>(kids[index]) : nullptr;
 }
 // The peer at `index` (see TStream::DeferLink) when it is a T, else nullptr.
 template <class T>

@@ -43,12 +43,8 @@ class TColorDialog : public TDialog {
   std::uint8_t Entry() const { return entry_; }
   bool Monochrome() const { return monochrome_; }
 
-  TColorGroupList* GroupList() const { return group_list_; }
-  TColorItemList* ItemList() const { return item_list_; }
+  // The foreground colour selector.
   TColorSelector* ForeSelector() const { return fore_; }
-  TColorSelector* BackSelector() const { return back_; }
-  TMonoSelector* MonoSelector() const { return mono_; }
-  TColorDisplay* Display() const { return display_; }
 
  private:
   void ShowEntry(std::uint8_t entry);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 #include "ui/dialogs/path_names.h"
 
 namespace vx::ui {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/file_list.h"
 
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 #include "ui/core/group.h"
 #include "ui/dialogs/dialog_commands.h"
 #include "ui/dialogs/file_info_text.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "text/cp866.h"
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 namespace vx::ui {
 namespace {

@@ -15,7 +15,19 @@ namespace vx::ui {
 TEditor* Clipboard = nullptr;
 ShortString TEditor::findStr;
 ShortString TEditor::replaceStr;
-std::uint16_t TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
+namespace {
+constexpr std::uint16_t kDefaultEditorFlags = efBackupFiles | efPromptOnReplace;
+}  // namespace
+
+std::uint16_t TEditor::editorFlags = kDefaultEditorFlags;
+
+void ResetEditorState() {
+  Clipboard = nullptr;
+  EditorDialog = DefEditorDialog;
+  TEditor::findStr = ShortString();
+  TEditor::replaceStr = ShortString();
+  TEditor::editorFlags = kDefaultEditorFlags;
+}
 
 TEditor::TEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
                  TIndicator* indicator, std::size_t buf_size)

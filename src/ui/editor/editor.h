@@ -85,7 +85,6 @@ class TEditor : public TView {
   // The first column and line shown.
   TPoint Delta() const { return delta_; }
   bool InsertMode() const { return !overwrite_; }
-  bool AutoIndent() const { return auto_indent_; }
 
   // --- editing ---
   // Replaces the selection by `bytes`; selects them when `select_text`.
@@ -177,5 +176,9 @@ class TEditor : public TView {
 
 // The editor that Cut and Copy fill and Paste reads; nullptr when none.
 extern TEditor* Clipboard;
+
+// Puts the editors' process state back as a run starts: no clipboard, the
+// default EditorDialog, empty find and replace texts, the default flags.
+void ResetEditorState();
 
 }  // namespace vx::ui

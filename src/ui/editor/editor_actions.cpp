@@ -26,11 +26,11 @@ std::size_t TEditor::SizeAfter(std::size_t from, std::size_t to, std::string_vie
 bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes, EditKind kind) {
   if (buf_size_ != kUnlimited && SizeAfter(from, to, bytes) > buf_size_ &&
       SizeAfter(from, to, bytes) > SizeAfter(from, from, {})) {
-    EditorDialog(edOutOfMemory, nullptr);
+    ReportOutOfMemory();
     return false;
   }
   if (!doc_.Replace(from, to, bytes, kind)) {
-    EditorDialog(edOutOfMemory, nullptr);
+    ReportOutOfMemory();
     return false;
   }
   // A block's start marked with Ctrl+K B stays on its character when text

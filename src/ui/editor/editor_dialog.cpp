@@ -44,7 +44,7 @@ std::uint16_t Ask(std::string_view utf8, const void* info) {
   return MessageBox(WithName(utf8, info), mfInformation | mfYesNoCancel);
 }
 
-std::uint16_t AskReplace(const void* info) {
+std::uint16_t ShowReplacePrompt(const void* info) {
   const TDeskTop* desk = Application != nullptr ? Application->DeskTop() : nullptr;
   if (desk == nullptr) return cmCancel;
   const TPoint found = info != nullptr ? *static_cast<const TPoint*>(info) : TPoint{};
@@ -75,9 +75,31 @@ std::uint16_t StdEditorDialog(int dialog, void* info) {
     case edFind: return Application->ExecuteDialog(MakeFindDialog(), info);
     case edSearchFailed: return Report("Искомая строка не найдена.", nullptr);
     case edReplace: return Application->ExecuteDialog(MakeReplaceDialog(), info);
-    case edReplacePrompt: return AskReplace(info);
+    case edReplacePrompt: return ShowReplacePrompt(info);
     default: return cmCancel;
   }
 }
+
+// The hook takes a mutable pointer for every code; the codes whose argument
+// is only read get a const object, which the hook does not change.
+std::uint16_t ReportOutOfMemory() { return EditorDialog(edOutOfMemory, nullptr); }
+std::uint16_t ReportReadError(const std::string& file_name) {
+  return EditorDialog(edReadError, const_cast<std::string*>(&file_name));
+}
+std::uint16_t ReportWriteError(const std::string& file_name) {
+  return EditorDialog(edWriteError, const_cast<std::string*>(&file_name));
+}
+std::uint16_t ReportCreateError(const std::string& file_name) {
+  return EditorDialog(edCreateError, const_cast<std::string*>(&file_name));
+}
+std::uint16_t AskSaveModified(const std::string& file_name) {
+  return EditorDialog(edSaveModify, const_cast<std::string*>(&file_name));
+}
+std::uint16_t AskSaveUntitled() { return EditorDialog(edSaveUntitled, nullptr); }
+std::uint16_t AskSaveAs(ShortString& file_name) { return EditorDialog(edSaveAs, &file_name); }
+std::uint16_t AskFind(TFindDialogRec& rec) { return EditorDialog(edFind, &rec); }
+std::uint16_t ReportSearchFailed() { return EditorDialog(edSearchFailed, nullptr); }
+std::uint16_t AskReplace(TReplaceDialogRec& rec) { return EditorDialog(edReplace, &rec); }
+std::uint16_t AskReplaceHere(TPoint found) { return EditorDialog(edReplacePrompt, &found); }
 
 }  // namespace vx::ui

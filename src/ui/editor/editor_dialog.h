@@ -2,11 +2,15 @@
 // How editors ask and report: every question and message goes through the
 // EditorDialog hook with a dialog code and an argument. The default hook
 // shows nothing and answers cmCancel; StdEditorDialog shows the standard
-// message boxes and the find, replace and save-as dialogs.
+// message boxes and the find, replace and save-as dialogs. Editors call the
+// hook through the typed functions at the end, so that the argument of each
+// code is checked by the compiler and converted in one place.
 
 #include <cstdint>
+#include <string>
 
 #include "text/short_string.h"
+#include "ui/core/geometry.h"
 
 namespace vx::ui {
 
@@ -50,5 +54,19 @@ std::uint16_t StdEditorDialog(int dialog, void* info);
 
 // The hook every editor calls; DefEditorDialog until the program sets it.
 extern TEditorDialog EditorDialog;
+
+// Calls of EditorDialog with each code's argument; each returns the hook's
+// answer. File names are in code page 866.
+std::uint16_t ReportOutOfMemory();                             // edOutOfMemory
+std::uint16_t ReportReadError(const std::string& file_name);    // edReadError
+std::uint16_t ReportWriteError(const std::string& file_name);   // edWriteError
+std::uint16_t ReportCreateError(const std::string& file_name);  // edCreateError
+std::uint16_t AskSaveModified(const std::string& file_name);    // edSaveModify
+std::uint16_t AskSaveUntitled();                                // edSaveUntitled
+std::uint16_t AskSaveAs(ShortString& file_name);                // edSaveAs
+std::uint16_t AskFind(TFindDialogRec& rec);                     // edFind
+std::uint16_t ReportSearchFailed();                             // edSearchFailed
+std::uint16_t AskReplace(TReplaceDialogRec& rec);               // edReplace
+std::uint16_t AskReplaceHere(TPoint found);                     // edReplacePrompt: the screen cell
 
 }  // namespace vx::ui

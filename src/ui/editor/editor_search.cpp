@@ -20,7 +20,7 @@ std::uint16_t Merge(std::uint16_t flags, std::uint16_t chosen, std::uint16_t mas
 
 void TEditor::Find() {
   TFindDialogRec rec{findStr, editorFlags};
-  if (EditorDialog(edFind, &rec) == cmCancel) return;
+  if (AskFind(rec) == cmCancel) return;
   findStr = rec.find;
   editorFlags = Merge(editorFlags, rec.options, kFindOptions);
   editorFlags = static_cast<std::uint16_t>(editorFlags & ~efDoReplace);
@@ -29,7 +29,7 @@ void TEditor::Find() {
 
 void TEditor::Replace() {
   TReplaceDialogRec rec{findStr, replaceStr, editorFlags};
-  if (EditorDialog(edReplace, &rec) == cmCancel) return;
+  if (AskReplace(rec) == cmCancel) return;
   findStr = rec.find;
   replaceStr = rec.replace;
   editorFlags = Merge(editorFlags, rec.options, kReplaceOptions) | efDoReplace;
@@ -51,7 +51,7 @@ void TEditor::ReplaceAllQuietly() {
   const std::size_t count = doc_.ReplaceAll(findStr.view(), replaceStr.view(),
                                             SearchOptionsFromBits(editorFlags), CursorOffset());
   if (count == 0) {
-    EditorDialog(edSearchFailed, nullptr);
+    ReportSearchFailed();
     return;
   }
   Changed(true);
@@ -68,16 +68,13 @@ void TEditor::DoSearchReplace() {
   bool found_any = false;
   for (;;) {
     if (!Search(findStr.view(), editorFlags)) {
-      if (!found_any) EditorDialog(edSearchFailed, nullptr);
+      if (!found_any) ReportSearchFailed();
       return;
     }
     found_any = true;
     if (!replace) return;
     std::uint16_t answer = cmYes;
-    if (prompt) {
-      TPoint at = MakeGlobal(cursor);
-      answer = EditorDialog(edReplacePrompt, &at);
-    }
+    if (prompt) answer = AskReplaceHere(MakeGlobal(cursor));
     if (answer == cmCancel) return;
     if (answer == cmYes && !InsertText(replaceStr.view(), false)) return;
     if (!all) return;

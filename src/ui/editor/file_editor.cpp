@@ -38,8 +38,8 @@ bool TFileEditor::LoadFile(MissingFile missing) {
   if (missing == MissingFile::startNew && result.error == FileError::read && result.systemError == ENOENT)
     return true;  // an empty text that the first save creates
   if (!result.ok()) {
-    if (result.error == FileError::outOfMemory) EditorDialog(edOutOfMemory, nullptr);
-    else EditorDialog(edReadError, &file_name_);
+    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+    else ReportReadError(file_name_);
     return false;
   }
   SetSelect(0, 0);
@@ -59,16 +59,16 @@ bool TFileEditor::SaveFile() {
     return true;
   }
   switch (result.error) {
-    case FileError::outOfMemory: EditorDialog(edOutOfMemory, nullptr); break;
-    case FileError::create: EditorDialog(edCreateError, &file_name_); break;
-    default: EditorDialog(edWriteError, &file_name_); break;
+    case FileError::outOfMemory: ReportOutOfMemory(); break;
+    case FileError::create: ReportCreateError(file_name_); break;
+    default: ReportWriteError(file_name_); break;
   }
   return false;
 }
 
 bool TFileEditor::SaveAs() {
   ShortString name(file_name_);
-  if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
+  if (AskSaveAs(name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
   file_name_ = ExpandFileName(name.view());
   if (!SaveFile()) {
@@ -84,8 +84,7 @@ bool TFileEditor::Save() { return file_name_.empty() ? SaveAs() : SaveFile(); }
 bool TFileEditor::Valid(std::uint16_t command) {
   if (command == cmValid) return is_valid_;
   if (IsClipboard() || !Modified()) return true;
-  const int question = file_name_.empty() ? edSaveUntitled : edSaveModify;
-  switch (EditorDialog(question, &file_name_)) {
+  switch (file_name_.empty() ? AskSaveUntitled() : AskSaveModified(file_name_)) {
     case cmYes:
       return Save();
     case cmNo:

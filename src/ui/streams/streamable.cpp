@@ -32,6 +32,8 @@ std::uint16_t RegisteredId(const TStreamable& object) {
   return it == r.ids.end() ? 0 : it->second;
 }
 
+void ClearRegisteredTypes() { TheRegistry() = Registry{}; }
+
 bool IsRegistered(std::uint16_t id) { return TheRegistry().loaders.contains(id); }
 
 void Put(TStream& stream, const TStreamable* object) {

@@ -39,6 +39,8 @@ void RegisterType(std::uint16_t id, StreamLoader loader) {
 }
 // The number `object`'s exact type is registered under; 0 when it is not.
 std::uint16_t RegisteredId(const TStreamable& object);
+// Forgets every registration, as before the program registers its types.
+void ClearRegisteredTypes();
 bool IsRegistered(std::uint16_t id);
 
 // Writes the object's number and its data; a null object is written as 0.

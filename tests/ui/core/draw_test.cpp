@@ -139,8 +139,9 @@ TEST_F(DrawTest, OnlyChangedCellsAreSentOncePerTurn) {
   app->DeskTop()->Current()->MoveTo(1, 0);
   app->RunOneTurn();
   EXPECT_EQ(term->PresentCount(), presents + 1);
-  EXPECT_GT(term->LastChangedCells(), 0);
-  EXPECT_LT(term->LastChangedCells(), 80 * 25 / 4);
+  // The frame's edges, title and icons and the shadow move; the blank
+  // interior and the desktop's pattern around them do not change.
+  EXPECT_EQ(term->LastChangedCells(), 44);
 }
 
 TEST_F(DrawTest, TerminalsWithoutColoursGetTheMonochromePalette) {

@@ -8,6 +8,7 @@
 #include "probe.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
+#include "support/process_state.h"
 
 namespace vx::ui::testing {
 namespace {
@@ -18,6 +19,8 @@ class GroupTest : public ::testing::Test {
  protected:
   // The group is its owner's selected view, as in a running program.
   GroupTest() : group(TRect(0, 0, 40, 10)) { group.SetState(sfSelected, true); }
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
 
   Probe* Add(const TRect& r, const char* name, std::uint16_t opts = ofSelectable, bool consume = false) {
     auto p = std::make_unique<Probe>(r, name, &log, consume);
@@ -171,6 +174,39 @@ TEST_F(GroupTest, WhenTheCurrentViewGoesTheNextInTabOrderTakesOver) {
   EXPECT_EQ(group.Current()->GetBounds(), TRect(0, 0, 1, 1));
   EXPECT_NE(group.Current(), b);
 }
+
+// Insertion hands the view to the group and answers an observer pointer;
+// removal hands it back; a modal run of a view nobody owns only borrows it.
+TEST_F(GroupTest, OwnershipChangesHandsOnlyThroughInsertAndRemove) {
+  Probe* back = Add(TRect(0, 0, 1, 1), "back");
+  Probe* front = Add(TRect(0, 0, 1, 1), "front");
+  Probe* middle = group.InsertBefore(std::make_unique<Probe>(TRect(0, 0, 1, 1), "middle", &log), front);
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(middle->Owner(), &group);
+  EXPECT_EQ(group.Insert(std::unique_ptr<Probe>()), nullptr);
+
+  Probe lent(TRect(0, 0, 1, 1), "lent", &log);
+  EXPECT_EQ(group.ExecView(&lent), cmCancel);
+  EXPECT_EQ(lent.Owner(), nullptr) << "the caller has its view back";
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, middle, front}));
+  EXPECT_EQ(group.ExecView(middle), cmCancel);
+  EXPECT_EQ(middle->Owner(), &group) << "an owned view stays where it is";
+
+  std::unique_ptr<TView> out = group.Remove(middle);
+  EXPECT_EQ(out.get(), middle);
+  EXPECT_EQ(group.Remove(middle), nullptr) << "no longer a child";
+  EXPECT_EQ(group.Children(), (std::vector<TView*>{back, front}));
+}
+
+#ifndef NDEBUG
+// Two owners would delete the view twice; a debug build stops at the mistake.
+TEST(GroupDeathTest, InsertingAViewThatHasAnOwnerStops) {
+  TGroup first(TRect(0, 0, 10, 10));
+  TGroup second(TRect(0, 0, 10, 10));
+  TView* v = first.Insert(std::make_unique<TView>(TRect(0, 0, 1, 1)));
+  EXPECT_DEATH(second.Insert(std::unique_ptr<TView>(v)), "already has an owner");
+}
+#endif
 
 TEST_F(GroupTest, AClickSelectsAndIsConsumedUnlessTheViewWantsTheFirstClick) {
   Add(TRect(0, 0, 5, 1), "a");

@@ -146,7 +146,8 @@ TEST_F(ProgramTest, IdleRunsWhenNoInputWaitsAndAtLeastOnceASecond) {
     app->RunOneTurn();
     term->AdvanceClock(100);
   }
-  EXPECT_GE(app->idle_count - steady, 2);
+  // The turns span 2.9 s on the fake clock: idle work runs at 1 s and at 2 s.
+  EXPECT_EQ(app->idle_count - steady, 2);
 }
 
 TEST_F(ProgramTest, TheStandardViewsAndWindowsFollowATerminalResize) {

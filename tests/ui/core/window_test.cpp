@@ -195,9 +195,8 @@ TEST_F(WindowTest, TileAndCascadeArrangeTheVisibleTileableWindows) {
 
 TEST_F(WindowTest, OnlyTheSelectedWindowIsActive) {
   TWindow* front = AddWindow(TRect(10, 5, 40, 15), "Front");
-  auto behind = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Behind", wnNoNumber);
-  TWindow* back = behind.get();
-  app->DeskTop()->InsertBefore(behind.release(), front);
+  TWindow* back =
+      app->DeskTop()->InsertBefore(std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Behind", wnNoNumber), front);
   auto hidden = std::make_unique<TWindow>(TRect(0, 0, 30, 10), "Hidden", wnNoNumber);
   hidden->Hide();
   TWindow* h = app->InsertWindow(std::move(hidden));

@@ -4,6 +4,7 @@
 #include "ui/core/app_palette.h"
 #include "ui/dialogs/color_indexes.h"
 #include "ui/dialogs/color_items.h"
+#include "support/process_state.h"
 
 namespace vx::ui {
 namespace {
@@ -12,8 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 class ColorIndexesTest : public ::testing::Test {
  public:
-  void SetUp() override { ColorIndexes().reset(); }
-  void TearDown() override { ColorIndexes().reset(); }
+  void SetUp() override { test::ResetProcessState(); }
+  void TearDown() override { test::ResetProcessState(); }
 };
 
 TEST_F(ColorIndexesTest, StoresNothingAsOneZeroByteAndARecordWithItsLength) {

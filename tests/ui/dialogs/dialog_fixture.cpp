@@ -1,12 +1,9 @@
 #include "dialog_fixture.h"
 
-#include "ui/dialogs/color_indexes.h"
-
 namespace vx::ui::dialogs_test {
 
 void DialogTest::SetUp() {
   ControlsTest::SetUp();
-  ColorIndexes().reset();
   tree.Dir("work");
   tree.Dir("work/docs");
   tree.Dir("work/src");
@@ -26,7 +23,6 @@ void DialogTest::SetUp() {
 void DialogTest::TearDown() {
   home_.reset();
   inside_.reset();
-  ColorIndexes().reset();
   ControlsTest::TearDown();
 }
 

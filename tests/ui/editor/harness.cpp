@@ -1,6 +1,5 @@
 #include "harness.h"
 
-#include "ui/controls/history_store.h"
 #include "ui/core/desktop.h"
 #include "ui/editor/editor_dialog.h"
 
@@ -43,11 +42,7 @@ std::string FormatMarked(const TEditor& editor) {
 }
 
 void EditorTest::SetUp() {
-  HistoryLists().Clear();
   EditorDialog = StdEditorDialog;
-  TEditor::findStr = ShortString();
-  TEditor::replaceStr = ShortString();
-  TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
   MakeApp(80, 25, true).InitViews();
   app->on_idle = [this] { IdleStep(); };
   Run();
@@ -55,9 +50,6 @@ void EditorTest::SetUp() {
 
 void EditorTest::TearDown() {
   app->on_idle = nullptr;
-  app.reset();
-  EditorDialog = DefEditorDialog;
-  HistoryLists().Clear();
 }
 
 void EditorTest::IdleStep() {

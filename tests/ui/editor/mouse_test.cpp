@@ -72,7 +72,7 @@ TEST_F(MouseTest, DragBelowTheViewScrollsWhileTheButtonIsHeld) {
   Press(kX, kY);
   Drag(kX, kY + 12);
   Run();
-  EXPECT_GT(ed()->Delta().y, 3);
+  EXPECT_EQ(ed()->Delta().y, 6);
   const TPoint at = ed()->CursorLocation();
   EXPECT_EQ(at.y, ed()->Delta().y + 9);  // the bottom line of the view
   EXPECT_EQ(ed()->Doc().selection().anchor, 0u);

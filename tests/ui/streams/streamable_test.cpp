@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/streams/memory_stream.h"
+#include "support/process_state.h"
 
 namespace vx::ui {
 namespace {
@@ -64,9 +65,11 @@ constexpr std::uint16_t kOtherId = 1001;
 class StreamableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    test::ResetProcessState();
     RegisterType<Node>(kNodeId, [] { return std::make_unique<Node>(); });
     RegisterType<Other>(kOtherId, [] { return std::make_unique<Other>(); });
   }
+  void TearDown() override { test::ResetProcessState(); }
   static std::vector<std::uint8_t> Written(const TStreamable* object) {
     TMemoryStream out;
     Put(out, object);

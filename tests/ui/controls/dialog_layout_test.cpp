@@ -1,4 +1,4 @@
-#include "ui/controls/dialog_helpers.h"
+#include "ui/controls/dialog_layout.h"
 
 #include <gtest/gtest.h>
 

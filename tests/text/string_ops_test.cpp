@@ -1,4 +1,4 @@
-#include "text/text_helpers.h"
+#include "text/string_ops.h"
 
 #include <gtest/gtest.h>
 
