@@ -61,9 +61,11 @@ bool HaveTmux() {
   return status == 0;
 }
 
+// Each character takes one column: the program shows no wide characters yet.
+std::u32string Columns(const std::string& utf8) { return DecodeUtf8Lenient(utf8); }
+
 std::string ColumnSlice(const std::string& utf8, int from, int to) {
-  // Each character takes one column: the program shows no wide characters yet.
-  std::u32string cols = DecodeUtf8Lenient(utf8);
+  std::u32string cols = Columns(utf8);
   cols.resize(std::max<std::size_t>(cols.size(), static_cast<std::size_t>(to)), U' ');
   std::string out;
   for (int x = from; x < to; ++x) AppendUtf8Lenient(out, cols[static_cast<std::size_t>(x)]);
