@@ -31,6 +31,10 @@ class NullBackend final : public Backend {
   std::optional<TerminalEvent> ReadEvent(int) override { return std::nullopt; }
   std::int64_t NowMs() const override { return 0; }
   void LocalTime(int& h, int& m, int& s) const override { h = m = s = 0; }
+  void LocalDate(int& y, int& mo, int& d) const override {
+    y = 2024;
+    mo = d = 1;
+  }
   void Suspend() override {}
   void Resume() override {}
   void Tone(int, int) override {}

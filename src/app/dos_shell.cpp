@@ -56,7 +56,9 @@ bool RunProgramAndWait(const std::string& program) {
 
 void RunDosShell(ui::TApplication& app) {
   app.Suspend();
-  std::fputs("Для возврата введите EXIT", stdout);
+  // Linux shells know only the lower-case command; the line end puts the
+  // shell's prompt on a line of its own.
+  std::fputs("Для возврата введите exit\n", stdout);
   std::fflush(stdout);
   RunProgramAndWait(ShellProgram(std::getenv("COMSPEC"), std::getenv("SHELL")));
   app.Resume();

@@ -17,8 +17,8 @@ std::string ShellProgram(const char* comspec, const char* shell);
 // False when it could not be started (then nothing waits).
 bool RunProgramAndWait(const std::string& program);
 
-// The whole command: suspends the screen, prints "Для возврата введите EXIT"
-// without a line end, runs the interpreter, then takes the screen back and
+// The whole command: suspends the screen, prints the line "Для возврата
+// введите exit", runs the interpreter, then takes the screen back and
 // redraws everything. A failure to start returns at once; nothing is reported.
 void RunDosShell(ui::TApplication& app);
 

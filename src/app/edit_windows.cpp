@@ -1,6 +1,7 @@
 // TWorkspaceApp: edit windows and the clipboard window.
 
 #include "app/workspace_app.h"
+#include "document/file_stamp.h"
 #include "text/cp866.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
@@ -8,7 +9,44 @@
 
 namespace vx {
 
+namespace {
+
+// The same file under either name: equal full names, or one device and inode.
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const auto stamp_a = ReadFileStamp(Cp866ToUtf8(a));
+  const auto stamp_b = ReadFileStamp(Cp866ToUtf8(b));
+  return stamp_a && stamp_b && stamp_a->device == stamp_b->device && stamp_a->inode == stamp_b->inode;
+}
+
+}  // namespace
+
+ui::TEditWindow* TWorkspaceApp::FindEditWindow(const std::string& file_name) const {
+  if (DeskTop() == nullptr || file_name.empty()) return nullptr;
+  const std::string full = ui::ExpandFileName(file_name);
+  ui::TView* found = DeskTop()->FirstThat([&](ui::TView* view) {
+    auto* window = dynamic_cast<ui::TEditWindow*>(view);
+    return window != nullptr && window != ClipboardWindow && window->editor != nullptr &&
+           !window->editor->FileName().empty() && SameFile(window->editor->FileName(), full);
+  });
+  return static_cast<ui::TEditWindow*>(found);
+}
+
+void TWorkspaceApp::CheckFrontWindowFile() {
+  // Between dialogs only: the question is a dialog of its own.
+  if (ModalTop() != this || DeskTop() == nullptr) return;
+  auto* window = dynamic_cast<ui::TEditWindow*>(DeskTop()->Current());
+  if (window != nullptr && window->editor != nullptr && window->editor->DiskCheckDue())
+    window->editor->CheckDiskChange();
+}
+
 ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::MissingFile missing) {
+  // A file already open is not opened twice (two windows' saves would each
+  // lose the other's edits): its window comes to the front instead.
+  if (ui::TEditWindow* open = FindEditWindow(file_name)) {
+    open->Select();
+    return open;
+  }
   // A longer name is refused rather than cut: the cut name is another file,
   // which would be opened, or started new and saved, in place of this one.
   if (file_name.size() > kMaxFileName) {

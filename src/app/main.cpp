@@ -1,6 +1,7 @@
 // The program entry: a batch command when the first argument names one,
 // otherwise the full-screen working environment.
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include "cli/standard_io.h"
 
 int main(int argc, char** argv) {
+  // A write past the file size limit (ulimit -f) then fails with EFBIG and is
+  // reported like a full disk, instead of killing the program mid-save.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   vx::cli::CliIo io = vx::cli::StandardIo();
   if (const auto status = vx::cli::Dispatch(args, io)) return *status;

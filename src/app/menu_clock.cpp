@@ -31,6 +31,11 @@ void TMenuClock::Draw() {
   WriteLine(0, 0, size.x, 1, b);
 }
 
+ui::TRect TMenuClock::CalcBounds(ui::TPoint delta) const {
+  if (Owner() == nullptr) return TView::CalcBounds(delta);
+  return MenuClockBounds(Owner()->GetExtent());
+}
+
 std::string TMenuClock::FormatTime(int hour, int minute, int second) const {
   return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
 }

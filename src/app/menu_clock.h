@@ -21,6 +21,9 @@ class TMenuClock : public ui::TView {
   // Blanks the whole width in the colour of normal menu text (entry 2 of the
   // application palette) and writes TimeText from the first column.
   void Draw() override;
+  // Always the last kWidth columns of the owner's first row, whatever sizes
+  // the owner went through (a terminal narrower than the clock clips it).
+  ui::TRect CalcBounds(ui::TPoint delta) const override;
   // Each value as at least two decimal digits, joined by ':' (09:05:07).
   virtual std::string FormatTime(int hour, int minute, int second) const;
   // Reads the time of day; when the second differs from the one shown by at

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/workspace_app.h"
 #include "calc/evaluator.h"
@@ -7,6 +9,15 @@
 
 namespace vx {
 namespace {
+
+// `text` with control characters shown as '?', so that no escape sequence
+// from the environment reaches the terminal.
+std::string Printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return text;
+}
 
 // The command line's file names in code page 866. A name with a character
 // that code page has no form for cannot be opened or saved under its own
@@ -25,14 +36,40 @@ std::vector<std::string> CommandLineFiles(const std::vector<std::string>& file_a
   return files;
 }
 
+// Why the full screen cannot start, naming the terminal type the user has.
+void ReportRefusedTerminal(ui::NcursesBackend::Refusal refusal) {
+  const char* term = std::getenv("TERM");
+  const std::string type = term != nullptr ? term : "";
+  switch (refusal) {
+    case ui::NcursesBackend::Refusal::kNotATerminal:
+      std::fputs("varnelix: полноэкранному режиму нужен терминал.\n", stderr);
+      break;
+    case ui::NcursesBackend::Refusal::kUnknownType:
+      if (type.empty()) {
+        std::fputs("varnelix: тип терминала не задан (переменная TERM пуста).\n", stderr);
+      } else {
+        std::fprintf(stderr, "varnelix: неизвестный тип терминала «%s» (TERM): его описания нет в системе.\n",
+                     Printable(type).c_str());
+      }
+      break;
+    case ui::NcursesBackend::Refusal::kNoCursorAddressing:
+      std::fprintf(stderr,
+                   "varnelix: терминал «%s» (TERM) не умеет перемещать курсор, а полноэкранному режиму "
+                   "это нужно.\n",
+                   Printable(type).c_str());
+      break;
+  }
+}
+
 }  // namespace
 
 int RunWorkspace(const std::vector<std::string>& file_args) {
   BuildOperatorTable();
   const std::vector<std::string> files = CommandLineFiles(file_args);
-  std::unique_ptr<ui::NcursesBackend> backend = ui::NcursesBackend::Open();
+  ui::NcursesBackend::Refusal refusal = ui::NcursesBackend::Refusal::kNotATerminal;
+  std::unique_ptr<ui::NcursesBackend> backend = ui::NcursesBackend::Open({}, &refusal);
   if (backend == nullptr) {
-    std::fputs("varnelix: полноэкранному режиму нужен терминал.\n", stderr);
+    ReportRefusedTerminal(refusal);
     return 1;
   }
   // The one application object; destroying it gives the terminal back.

@@ -38,7 +38,7 @@ void TWorkspaceApp::LoadSettings(const std::string& file_name) {
   ApplyCalcSettings(record->Calc);  // also derives WorkRadix and the digit set
 }
 
-void TWorkspaceApp::SaveSettings(const std::string& file_name) {
+bool TWorkspaceApp::SaveSettings(const std::string& file_name) {
   SettingsRecord record;
   record.Palette = AppPalette().Entries();
   record.Selection = ColorDialogSelection;
@@ -47,7 +47,7 @@ void TWorkspaceApp::SaveSettings(const std::string& file_name) {
   record.DoubleDelay = ui::DoubleDelay;
   record.MouseReverse = ui::MouseReverse ? 1 : 0;
   record.Calc = CurrentCalcSettings();
-  WriteSettingsFile(CutName(file_name), record);  // a failed write is not reported
+  return WriteSettingsFile(CutName(file_name), record);
 }
 
 void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
@@ -72,8 +72,8 @@ void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
   SetDeskTop(std::move(desktop));  // between the menu line and the status line
 }
 
-void TWorkspaceApp::SaveDesktop(const std::string& file_name) {
-  if (DeskTop() == nullptr) return;
+bool TWorkspaceApp::SaveDesktop(const std::string& file_name) {
+  if (DeskTop() == nullptr) return false;
   // The clipboard window is never stored: it leaves the desktop for the
   // moment of writing and comes back to its place among the windows, hidden
   // or shown as it was, so saving moves no window and no focus.
@@ -89,8 +89,8 @@ void TWorkspaceApp::SaveDesktop(const std::string& file_name) {
   ui::Put(stream, DeskTop());
   if (clipboard_window != nullptr) DeskTop()->InsertBefore(std::move(clipboard_window), in_front_of_clipboard);
   // The file is replaced only by a complete desktop, so a failure keeps the
-  // previous one; nothing is reported.
-  if (stream.Ok()) WriteFileReplacing(CutName(file_name), stream.Bytes());
+  // previous one.
+  return stream.Ok() && WriteFileReplacing(CutName(file_name), stream.Bytes());
 }
 
 }  // namespace vx

@@ -2,9 +2,13 @@
 
 #include "app/workspace_app.h"
 
+#include <algorithm>
+
 #include "app/app_commands.h"
 #include "app/dos_shell.h"
 #include "app/greeting.h"
+#include "app/help_text.h"
+#include "app/help_window.h"
 #include "app/menu_clock.h"
 #include "app/menus.h"
 #include "text/cp866.h"
@@ -84,6 +88,7 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
       case cmColorSettings: ColorSettings(); break;
       case cmMouseSettings: RunMouseSettings(); break;
       case cmSaveSettings: AskSaveSettings(); break;
+      case ui::cmHelp: ShowHelp(GetHelpCtx()); break;
       default: break;
     }
   }
@@ -91,10 +96,31 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
   ClearEvent(event);
 }
 
+void TWorkspaceApp::GetEvent(ui::TEvent& event) {
+  TApplication::GetEvent(event);
+  if (event.what != ui::evCommand || event.message.command != ui::cmHelp) return;
+  ClearEvent(event);
+  const ui::TView* top = ModalTop();
+  ShowHelp(top != nullptr ? top->GetHelpCtx() : std::uint16_t{ui::hcNoContext});
+}
+
+void TWorkspaceApp::ShowHelp(std::uint16_t context) {
+  if (help_shown_ || DeskTop() == nullptr) return;
+  help_shown_ = true;
+  const ui::TRect desk = DeskTop()->GetExtent();
+  const int width = std::min(desk.b.x, kHelpLineWidth + 4);
+  const int height = std::min(desk.b.y, 20);
+  const int left = (desk.b.x - width) / 2;
+  const int top = (desk.b.y - height) / 2;
+  ExecuteDialog(std::make_unique<THelpWindow>(ui::TRect(left, top, left + width, top + height), context), nullptr);
+  help_shown_ = false;
+}
+
 void TWorkspaceApp::Idle() {
   TApplication::Idle();
   if (MenuClock != nullptr) MenuClock->Tick();
   UpdateWindowCommands();
+  CheckFrontWindowFile();
 }
 
 void TWorkspaceApp::UpdateWindowCommands() {
@@ -115,8 +141,15 @@ void TWorkspaceApp::AskSaveSettings() {
       CenterOnDesktop(30, 8), kQuestion.view(), ui::mfInformation | ui::mfYesButton | ui::mfNoButton);
   // Only No skips the saving: Yes and Esc (cmCancel) both save.
   if (answer == ui::cmNo) return;
-  SaveSettings(kSettingsFileName);
-  SaveDesktop(kDesktopFileName);
+  // Both are written whatever became of the other; a failure is reported
+  // so that nobody believes the settings saved.
+  const bool settings = SaveSettings(kSettingsFileName);
+  const bool desktop = SaveDesktop(kDesktopFileName);
+  if (settings && desktop) return;
+  std::string message(Cp866Text("Ошибка записи файла ").view());
+  message += settings ? kDesktopFileName : kSettingsFileName;
+  message += '.';
+  ui::MessageBox(message, ui::mfError | ui::mfOKButton);
 }
 
 }  // namespace vx

@@ -40,32 +40,48 @@ class TWorkspaceApp : public ui::TApplication {
   ~TWorkspaceApp() override;
 
   void HandleEvent(ui::TEvent& event) override;
+  // The framework's input; cmHelp (F1) is taken here in every modal loop
+  // (and by HandleEvent at the top level) and opens the help at the part of
+  // the help context of the modal view.
+  void GetEvent(ui::TEvent& event) override;
   // The framework's idle work, the clock, then the window set: enabled while
   // a visible tileable window is on the desktop, disabled otherwise.
   void Idle() override;
+  // Each edit window's unsaved text as an emergency copy (see
+  // emergency_copy.h); one line per text saying where it went.
+  std::vector<std::string> WriteEmergencyCopies() override;
   std::unique_ptr<ui::TMenuBar> InitMenuBar() override;
   std::unique_ptr<ui::TStatusLine> InitStatusLine() override;
 
   // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
   // file (empty: a new untitled text). A name of more than 79 characters is
   // refused with "Неверное имя файла.". nullptr when the window was refused.
+  // A file that is open already is not opened again: its window is brought
+  // to the front and returned.
   ui::TWindow* OpenEditWindow(const std::string& file_name,
                               ui::MissingFile missing = ui::MissingFile::report);
+  // The edit window holding the file (the same full name, or the same file
+  // under another name); nullptr when none does.
+  ui::TEditWindow* FindEditWindow(const std::string& file_name) const;
 
   // The settings file: palette, colour-dialog selection, history lists, mouse
   // and calculator settings. Loading ends by deriving WorkRadix whether or
-  // not anything was read. Failures are silent.
+  // not anything was read; a file that cannot be read is silently skipped.
+  // Saving returns false when the file could not be written.
   void LoadSettings(const std::string& file_name);
-  void SaveSettings(const std::string& file_name);
+  bool SaveSettings(const std::string& file_name);
   // The desktop file with the edit windows. Loading falls back to one new
   // untitled edit window when nothing usable is stored. Saving leaves the
   // clipboard window out and replaces the file only with a complete desktop,
-  // so a failed save keeps the previous one. Failures are silent.
+  // so a failed save keeps the previous one (and returns false).
   void LoadDesktop(const std::string& file_name);
-  void SaveDesktop(const std::string& file_name);
+  bool SaveDesktop(const std::string& file_name);
 
   // Runs the greeting dialog modally on the desktop and destroys it.
   void ShowGreeting();
+  // Runs the help window modally, at the part of `context`; F1 inside it
+  // does nothing more.
+  void ShowHelp(std::uint16_t context);
 
   TMenuClock* MenuClock = nullptr;
   // The hidden window of the clipboard editor; nullptr when there is none.
@@ -79,6 +95,9 @@ class TWorkspaceApp : public ui::TApplication {
 
  private:
   void OpenCommandLineFiles(const std::vector<std::string>& files);
+  // Lets the front edit window offer to read its file again when another
+  // program changed it (see TFileEditor::CheckDiskChange).
+  void CheckFrontWindowFile();
   void CreateClipboardWindow();
   void UpdateWindowCommands();
   // The standard dialogs (workspace_dialogs.cpp).
@@ -87,6 +106,8 @@ class TWorkspaceApp : public ui::TApplication {
   void ShowClipboard();
   void ColorSettings();
   void AskSaveSettings();
+
+  bool help_shown_ = false;
 };
 
 // The data of the open-file dialog: the full path of the last file opened

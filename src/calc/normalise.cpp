@@ -23,9 +23,14 @@ bool IsRadixDigit(std::uint8_t c, const CharSet& digitSet) {
   return digitSet.Contains(c) && !IsSign(c) && c != '.' && c != 'e';
 }
 
-// A letter that can be part of a name next to an "e" (a digit letter of the
-// radix, such as A..F in base 16, cannot).
-bool IsNameNeighbour(std::uint8_t c, const CharSet& digitSet) { return IsLetter(c) && !digitSet.Contains(c); }
+// A letter that can be part of a name next to an "e": not a digit letter of
+// the radix (A..F in base 16), but another "e" that is no exponent marker,
+// so that e's side by side ("ee", "2ee") form a name together.
+bool IsNameNeighbour(const ExpressionBuffer& text, int p, const CharSet& digitSet) {
+  const std::uint8_t c = text.At(p);
+  if (c == 'e') return !IsExponentMarker(text, p, digitSet);
+  return IsLetter(c) && !digitSet.Contains(c);
+}
 
 }  // namespace
 
@@ -102,7 +107,7 @@ void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& di
   }
   for (int p = 2; p < n; ++p) {
     if (work.At(p) != 'e' || IsExponentMarker(work, p, digitSet)) continue;
-    if (IsNameNeighbour(work.At(p - 1), digitSet) || IsNameNeighbour(work.At(p + 1), digitSet)) continue;
+    if (IsNameNeighbour(work, p - 1, digitSet) || IsNameNeighbour(work, p + 1, digitSet)) continue;
     work.Set(p, ConstantEChar);
   }
   CollapseSigns(work, digitSet);

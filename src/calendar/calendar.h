@@ -14,6 +14,13 @@ namespace vx {
 inline constexpr int kFirstCalendarYear = 1582;
 inline constexpr int kLastCalendarYear = 4903;
 
+// A date of the Gregorian calendar (month 1..12, day 1..31).
+struct CalendarDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+};
+
 // True when year lies within kFirstCalendarYear..kLastCalendarYear.
 bool IsCalendarYear(int year);
 

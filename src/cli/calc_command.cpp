@@ -56,11 +56,7 @@ int RunCalc(Arguments args, CliIo& io) {
       if (io.outIsTerminal) io.out.flush();
     }
   }
-  io.out.flush();
-  if (!io.out) {
-    io.err << "varnelix: ошибка записи результатов\n";
-    return kExitFailed;
-  }
+  // A failed write is reported by Dispatch.
   return calculator.Failures() == 0 ? kExitOk : kExitFailed;
 }
 

@@ -32,7 +32,16 @@ std::span<const Command> Commands() { return kCommands; }
 std::optional<int> Dispatch(std::span<const std::string_view> args, CliIo& io) {
   if (args.empty() || args[0].size() < 2 || args[0][0] != '-') return std::nullopt;
   for (const Command& command : kCommands) {
-    if (command.option == args[0]) return command.run(args.subspan(1), io);
+    if (command.option != args[0]) continue;
+    const int status = command.run(args.subspan(1), io);
+    // Output that could not be written (a closed standard output, a full
+    // disk) is a failure the user must hear of, whatever the command.
+    io.out.flush();
+    if (!io.out) {
+      io.err << "varnelix: ошибка записи в стандартный вывод\n";
+      return kExitFailed;
+    }
+    return status;
   }
   UsageError(io, "неизвестный параметр " + Quoted(args[0]));
   io.err << "Справка: varnelix --help\n";
@@ -67,7 +76,10 @@ std::string Quoted(std::string_view argument) {
   std::string out = "«";
   for (std::size_t i = 0; i < argument.size();) {
     const std::size_t start = i;
-    if (DecodeUtf8(argument, i)) {
+    // A control character (Esc, BEL) from an argument must not reach the
+    // terminal, where it would act instead of being shown.
+    const bool control = static_cast<unsigned char>(argument[i]) < 0x20 || argument[i] == 0x7F;
+    if (DecodeUtf8(argument, i) && !control) {
       out.append(argument.substr(start, i - start));
     } else {
       out += "\uFFFD";

@@ -13,8 +13,10 @@ namespace {
 constexpr std::string_view kDictHelp =
     "Использование: varnelix --dict СЛОВО...\n"
     "Переводит английские слова по словарю english.dic, как окно «Словарь английских слов»:\n"
-    "пробелы вокруг слова не важны, регистр букв тоже. Перевод каждого слова выводится\n"
-    "отдельной строкой. Файл словаря ищется в текущем каталоге, затем рядом с программой.\n"
+    "пробелы вокруг слова не важны, регистр букв тоже. Слово, которого нет в словаре,\n"
+    "ищется по начальной форме (HOUSES → HOUSE), и она называется перед переводом.\n"
+    "Перевод каждого слова выводится отдельной строкой. Файл словаря ищется в текущем\n"
+    "каталоге, затем рядом с программой.\n"
     "Код возврата 1, если хотя бы одно слово не найдено.\n";
 
 // The dialog's word line holds 60 characters.
@@ -34,12 +36,13 @@ std::string Failure(LookupStatus status, std::string_view word) {
 
 // One line of output: each line break inside a translation (CR LF, as the
 // dictionary file lays translations out for the memo, or a lone CR or LF)
-// becomes one blank.
+// becomes one blank, and the arrow of a base-form line is printed as "→".
 std::string OneLine(std::string_view text) {
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    if (text[i] == kFormArrow) line += "→";
+    else line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
   }
   return line;
 }

@@ -17,7 +17,9 @@ bool MemoryByteSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out)
 }
 
 std::optional<FileByteSource> FileByteSource::Open(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO of that name would wait for a writer
+  // for ever; anything but a regular file is then refused.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

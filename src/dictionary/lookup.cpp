@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary_format.h"
 #include "dictionary/index_search.h"
+#include "dictionary/word_forms.h"
 #include "text/cp866.h"
 #include "text/string_ops.h"
 
@@ -23,6 +24,8 @@ std::string ProgramDirectory() {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+constexpr std::size_t kMemoCapacity = sizeof(MemoData::buffer);
 
 }  // namespace
 
@@ -59,6 +62,36 @@ LookupStatus LookupInFile(const ByteSource& file, const ShortString& word, std::
   return LookupStatus::kDamagedFile;
 }
 
+LookupStatus LookupFormInFile(const ByteSource& file, const ShortString& word, std::string& translation,
+                              std::string& found) {
+  found = NormaliseWord(word).str();
+  LookupStatus status = LookupInFile(file, word, translation);
+  if (status != LookupStatus::kNotFound) return status;
+  const std::string typed = found;
+  for (const std::string& base : BaseForms(typed)) {
+    status = LookupInFile(file, ShortString(base), translation);
+    if (status != LookupStatus::kNotFound) {
+      found = base;
+      return status;
+    }
+  }
+  found = typed;
+  return LookupStatus::kNotFound;
+}
+
+std::string WithFormLine(std::string_view typed, std::string_view base, std::string_view translation) {
+  std::string text(typed);
+  text.append(1, ' ').append(1, kFormArrow).append(1, ' ').append(base).append("\r\n");
+  const std::size_t room = text.size() < kMemoCapacity ? kMemoCapacity - text.size() : 0;
+  if (translation.size() > room) {
+    // Whole lines only, so the memo never shows half a line of the article.
+    const std::size_t cut = translation.substr(0, room + 1).rfind("\r\n");
+    translation = translation.substr(0, cut == std::string_view::npos ? room : cut);
+  }
+  text.append(translation);
+  return text.substr(0, kMemoCapacity);
+}
+
 LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem,
                         const ToneFunction& tone) {
   LookupStatus status = LookupStatus::kEmptyWord;
@@ -66,7 +99,10 @@ LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& s
   if (!NormaliseWord(word).empty()) {
     // The file is open only inside this block: closed before the tone sounds.
     if (auto file = OpenDictionary(stem)) {
-      status = LookupInFile(*file, word, translation);
+      std::string found;
+      status = LookupFormInFile(*file, word, translation, found);
+      const std::string typed = NormaliseWord(word).str();
+      if (status == LookupStatus::kFound && found != typed) translation = WithFormLine(typed, found, translation);
     } else {
       status = LookupStatus::kNoFile;
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dictionary/byte_source.h"
 #include "text/short_string.h"
@@ -44,15 +45,31 @@ ShortString NormaliseWord(const ShortString& word);
 // directory of the running executable, then its ../share/varnelix.
 std::optional<FileByteSource> OpenDictionary(const ShortString& stem);
 
-// Translates the word: on success `result` gets the translation. On any
-// failure (empty word, no readable file, damaged file, word not in the
-// index) it sounds Beep through `tone`, then empties `result` with its text
-// area zeroed. Never fails outward.
+// Translates the word: on success `result` gets the translation. A word not
+// in the index as typed is looked up by its regular base forms (BaseForms),
+// the first one found wins, and the memo then starts with a line naming the
+// forms, "HOUSES → HOUSE" (the arrow is code 0x1A), above the translation,
+// which is cut at a line end to leave room for it. On any failure (empty
+// word, no readable file, damaged file, neither the word nor a base form in
+// the index) it sounds Beep through `tone`, then empties `result` with its
+// text area zeroed. Never fails outward.
 LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem,
                         const ToneFunction& tone);
 
 // The same search in a file the caller has opened, without the tone; the
 // translation goes to `translation`.
 LookupStatus LookupInFile(const ByteSource& file, const ShortString& word, std::string& translation);
+
+// LookupInFile, trying the base forms of a word that is not found as typed;
+// `found` gets the key that was found (the normalised word or a base form).
+LookupStatus LookupFormInFile(const ByteSource& file, const ShortString& word, std::string& translation,
+                              std::string& found);
+
+// The arrow between a typed form and its base form in the memo's first line.
+inline constexpr char kFormArrow = '\x1A';
+
+// The memo text for a translation found by a base form: "TYPED → BASE", a
+// line end, then as many whole lines of the translation as fit in 255 bytes.
+std::string WithFormLine(std::string_view typed, std::string_view base, std::string_view translation);
 
 }  // namespace vx

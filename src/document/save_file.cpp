@@ -9,6 +9,8 @@
 
 #include "document/file_io.h"
 #include "document/posix_file.h"
+#include "document/save_in_place.h"
+#include "document/stale_temporaries.h"
 
 namespace vx {
 
@@ -36,9 +38,9 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Writes the file form of the whole text, a chunk at a time, telling
-// `progress` of each; ECANCELED when it stops the write.
-int WriteText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
+}  // namespace
+
+int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
   std::string out(FilePrefix(format));
   out.reserve(kChunk * 3 + 16);
   for (std::size_t from = 0; from < text.size(); from += kChunk) {
@@ -52,6 +54,8 @@ int WriteText(int fd, const TextBuffer& text, const FileFormat& format, const Fi
   }
   return WriteAll(fd, out.data(), out.size());
 }
+
+namespace {
 
 void SyncDirectory(const std::string& directory) {
   PosixFile dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -75,7 +79,7 @@ void MakeBackup(const std::string& target, bool& moved) {
 // Writes, flushes and closes the temporary file; returns 0 or an errno.
 int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
                   const FileProgress& progress, const struct stat* old) {
-  if (const int error = WriteText(file.get(), text, format, progress); error != 0) return error;
+  if (const int error = WriteFileText(file.get(), text, format, progress); error != 0) return error;
   if (old != nullptr) {
     // Keep the owner where permitted (root saving someone's file); the mode always.
     if (::fchown(file.get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
@@ -105,11 +109,17 @@ FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const F
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return {FileError::create, EISDIR};
   if (exists && ::access(target.c_str(), W_OK) != 0) return {FileError::create, errno};
+  // Where a rename would change the file's identity, it is written in place.
+  struct stat link {};
+  if (!exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    return SaveThroughDanglingLink(path, text, format, NewFileMode(), progress);
+  if (exists && MustWriteInPlace(old)) return SaveInPlace(target, text, format, options.backup, progress);
 
   const std::string directory = DirectoryOf(target);
   const std::size_t slash = target.rfind('/');
-  std::string temporary = directory + "/." +
-                          target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+  const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+  RemoveStaleTemporaries(directory, name);
+  std::string temporary = directory + "/." + name + ".XXXXXX";
   PosixFile file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!file.valid()) return {FileError::create, errno};
 

@@ -11,6 +11,7 @@
 #include "ui/controls/input_line.h"
 #include "ui/controls/label.h"
 #include "ui/core/program.h"
+#include "utilities/help_contexts.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -63,6 +64,7 @@ std::uint8_t LowByteOf(const ShortString& text) {
 std::unique_ptr<ui::TDialog> MakeCalcSettingsDialog() {
   auto d = std::make_unique<ui::TDialog>(ui::TRect(0, 0, 49, 17), T("Настройки калькулятора"));
   d->options |= ui::ofCentered;
+  d->help_ctx = hcCalculatorSettings;
   ui::TView* first = AddNumberSystem(*d);
   AddAngles(*d);
   AddSwitchesAndDigits(*d);

@@ -10,6 +10,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/core/program.h"
 #include "utilities/run_on_desktop.h"
+#include "utilities/help_contexts.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -37,6 +38,7 @@ ui::TInputLine* InputLineAt(const ui::TGroup& dialog, int n) {
 
 TCalculatorDialog::TCalculatorDialog() : TDialog(ui::TRect(0, 0, 51, 13), kTitle.str()) {
   options |= ui::ofCentered;
+  help_ctx = hcCalculator;
   ui::TInputLine* expr =
       ui::AddLabeledLine(*this, kExprLabel, ui::LabelPlace::kAbove, 3, 2, 40, 255, kCalculatorHistoryId);
   ui::AddLabeledLine(*this, kResultLabel, ui::LabelPlace::kAbove, 3, 5, 30, 255);

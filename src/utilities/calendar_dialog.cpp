@@ -10,7 +10,11 @@
 #include "ui/controls/button.h"
 #include "ui/controls/cluster.h"
 #include "ui/controls/input_line.h"
+#include "ui/core/app_palette.h"
+#include "ui/core/draw_buffer.h"
+#include "ui/core/program.h"
 #include "utilities/run_on_desktop.h"
+#include "utilities/help_contexts.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -43,10 +47,46 @@ std::string HeadText(int column) {
   return column >= 5 ? "~" + head + "~" : head;
 }
 
+// A day cell of the grid: a label that, while marked, shows its whole width
+// in the dialog's marked-day colour (hot letters included).
+class TDayCell : public ui::TLabel {
+ public:
+  explicit TDayCell(const ui::TRect& bounds) : TLabel(bounds, "  ", nullptr) {}
+  bool Marked() const { return marked_; }
+  void SetMarked(bool marked) {
+    marked_ = marked;
+    DrawView();
+  }
+  const ui::TPalette* GetPalette() const override {
+    // normal text, lit text, hot letter, lit hot letter, marked day
+    static const ui::TPalette kPalette{7, 8, 9, 9, ui::kDialogMarkEntry};
+    return &kPalette;
+  }
+  void Draw() override {
+    if (!marked_) return TLabel::Draw();
+    const std::uint16_t color = GetColor(0x0505);
+    ui::TDrawBuffer b;
+    b.MoveChar(0, ' ', static_cast<std::uint8_t>(color), size.x);
+    b.MoveCStr(1, Text(), color);
+    WriteLine(0, 0, size.x, 1, b);
+  }
+
+ private:
+  bool marked_ = false;
+};
+
+ui::TPalette WithMarkEntry(int dialog_palette) {
+  ui::TPalette p = ui::DialogPaletteOf(dialog_palette);
+  p.Entries().push_back(ui::DialogMarkPaletteEntry(dialog_palette));
+  return p;
+}
+
 }  // namespace
 
-TCalendarDialog::TCalendarDialog() : TDialog(ui::TRect(0, 0, 50, 18), T("Календарь")) {
+TCalendarDialog::TCalendarDialog(std::optional<CalendarDate> today)
+    : TDialog(ui::TRect(0, 0, 50, 18), T("Календарь")), today_(today) {
   options |= ui::ofCentered;
+  help_ctx = hcCalendar;
   auto* months = Insert(std::make_unique<ui::TRadioButtons>(ui::TRect(4, 3, 18, 15), MonthItems()));
   Insert(std::make_unique<ui::TLabel>(ui::TRect(3, 2, 11, 3), T("~М~есяц:"), months));
   Insert(std::make_unique<ui::TButton>(ui::TRect(29, 12, 41, 14), T("~П~оказать"), cmShowMonth, ui::bfDefault));
@@ -57,9 +97,21 @@ TCalendarDialog::TCalendarDialog() : TDialog(ui::TRect(0, 0, 50, 18), T("Кал�
     Insert(std::make_unique<ui::TLabel>(CellBounds(column, -1), HeadText(column), nullptr));
   }
   for (int cell = 1; cell <= kCells; ++cell) {
-    Insert(std::make_unique<ui::TLabel>(CellBounds((cell - 1) % 7, (cell - 1) / 7), "  ", nullptr));
+    Insert(std::make_unique<TDayCell>(CellBounds((cell - 1) % 7, (cell - 1) / 7)));
   }
   SetCurrent(year, ui::SelectMode::kNormal);
+  if (today_.has_value()) {
+    CalendarData data;
+    data.Month = static_cast<std::uint16_t>(today_->Month - 1);
+    data.Year = std::to_string(today_->Year);
+    SetData(&data);
+    ShowMonth();
+  }
+}
+
+const ui::TPalette* TCalendarDialog::GetPalette() const {
+  static const ui::TPalette kPalettes[3] = {WithMarkEntry(0), WithMarkEntry(1), WithMarkEntry(2)};
+  return &kPalettes[palette >= 0 && palette < 3 ? palette : ui::dpGrayDialog];
 }
 
 ui::TLabel* TCalendarDialog::Cell(int cell) const {
@@ -67,6 +119,12 @@ ui::TLabel* TCalendarDialog::Cell(int cell) const {
   const auto& views = Children();
   const std::size_t index = views.size() - kCells + static_cast<std::size_t>(cell - 1);
   return static_cast<ui::TLabel*>(views[index]);
+}
+
+int TCalendarDialog::MarkedCell() const {
+  for (int cell = 1; cell <= kCells; ++cell)
+    if (static_cast<TDayCell*>(Cell(cell))->Marked()) return cell;
+  return 0;
 }
 
 void TCalendarDialog::HandleEvent(ui::TEvent& event) {
@@ -86,14 +144,24 @@ void TCalendarDialog::ShowMonth() {
   const std::optional<int> year = ParseYearText(data.Year.view());
   std::optional<MonthGrid> grid;
   if (year.has_value()) grid = BuildMonthGrid(data.Month + 1, *year);
+  const bool todays_month = grid.has_value() && today_.has_value() && grid->Month == today_->Month &&
+                            grid->Year == today_->Year;
   for (int cell = 1; cell <= kCells; ++cell) {
-    Cell(cell)->SetText(grid.has_value() ? CellLabel(*grid, cell) : std::string("  "));
+    auto* day = static_cast<TDayCell*>(Cell(cell));
+    day->SetText(grid.has_value() ? CellLabel(*grid, cell) : std::string("  "));
+    day->SetMarked(todays_month && grid->DayAt(cell) == today_->Day);
   }
   SetData(&data);
 }
 
 void RunCalendar() {
-  auto dialog = std::make_unique<TCalendarDialog>();
+  std::optional<CalendarDate> today;
+  if (ui::Application != nullptr) {
+    CalendarDate date;
+    ui::Application->GetBackend().LocalDate(date.Year, date.Month, date.Day);
+    today = date;
+  }
+  auto dialog = std::make_unique<TCalendarDialog>(today);
   ExecOnDesktop(*dialog);
 }
 

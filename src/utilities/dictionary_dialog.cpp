@@ -11,6 +11,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/core/program.h"
 #include "utilities/run_on_desktop.h"
+#include "utilities/help_contexts.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -42,6 +43,7 @@ void TerminalTone(int frequency_hz, int duration_ms) {
 
 TDictionaryDialog::TDictionaryDialog() : TDialog(ui::TRect(0, 0, 59, 16), T("Словарь английских слов")) {
   options |= ui::ofCentered;
+  help_ctx = hcDictionary;
   auto* word = Insert(std::make_unique<ui::TInputLine>(ui::TRect(3, 3, 53, 4), static_cast<int>(kWordLength)));
   Insert(std::make_unique<ui::TLabel>(ui::TRect(2, 2, 10, 3), T("~С~лово") + ":", word));
   Insert(std::make_unique<ui::THistory>(ui::TRect(53, 3, 56, 4), word, kDictionaryHistoryId));

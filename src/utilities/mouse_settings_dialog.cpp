@@ -10,6 +10,7 @@
 #include "ui/controls/label.h"
 #include "ui/core/mouse_input.h"
 #include "ui/core/program.h"
+#include "utilities/help_contexts.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -50,6 +51,7 @@ void TDoubleClickTest::HandleEvent(ui::TEvent& event) {
 
 TMouseSettingsDialog::TMouseSettingsDialog() : TDialog(ui::TRect(0, 0, 34, 12), T("Настройки мыши")) {
   options |= ui::ofCentered;
+  help_ctx = hcMouseSettings;
   auto bar = std::make_unique<ui::TScrollBar>(ui::TRect(3, 4, 31, 5));
   bar->options |= ui::ofSelectable;
   bar->SetParams(ui::DoubleDelay, kFastest, kSlowest, kSlowest, 1);  // kept within 1..20

@@ -97,6 +97,15 @@ TEST_F(ClockTest, StaysOverTheLastNineColumnsOfWiderScreensAndResizes) {
   Run();
   EXPECT_EQ(Row(0, 71, 80), "09:05:07 ");
   EXPECT_EQ(Row(24, 0, 10), " F1 Помощь");
+  // Narrower than the clock and back: the clock is whole again.
+  term->PushResize(1, 25);
+  Run();
+  IdlePass();
+  term->PushResize(80, 25);
+  Run();
+  IdlePass();
+  EXPECT_EQ(app->MenuClock->GetBounds(), TRect(71, 0, 80, 1));
+  EXPECT_EQ(Row(0, 71, 80), "09:05:07 ");
 }
 
 TEST_F(ClockTest, AdvancesWhileTheGreetingDialogWaits) {

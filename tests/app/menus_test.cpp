@@ -227,10 +227,14 @@ TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
 }
 
 TEST_F(MenuTest, FunctionKeysOfTheStatusLine) {
-  // F1: cmHelp reaches the application and changes nothing.
+  // F1: cmHelp reaches the application, which runs the help window.
   const std::vector<std::string> before = Rows(0, 0, 70, 25);
-  Key(kbF1);
-  Run();
+  bool help_shown = false;
+  KeyThen(kbF1, {[&] {
+            help_shown = app->ModalTop() != app.get();
+            Key(kbEsc);
+          }});
+  EXPECT_TRUE(help_shown);
   EXPECT_EQ(app->commands, std::vector<std::uint16_t>{cmHelp});
   EXPECT_EQ(Rows(0, 0, 70, 25), before);
   EXPECT_EQ(app->ModalTop(), app.get());

@@ -71,10 +71,26 @@ TEST_F(SaveSettingsTest, OnlyNoSkipsTheSaving) {
   }
 }
 
+// A settings file that cannot be written is reported, so that nobody
+// believes the settings saved; the desktop file is written all the same.
+TEST_F(SaveSettingsTest, AFileThatCannotBeWrittenIsReported) {
+  fs::create_directory(kSettingsFileName);  // a directory in its place
+  std::string shown;
+  KeyThen(kbShiftF9, {[&] { Key(kbEnter); },
+                      [&] {
+                        for (const std::string& row : Rows(0, 0, 80, 25)) shown += row;
+                        Key(kbEnter);
+                      }});
+  EXPECT_NE(shown.find("Ошибка записи файла varnelix.ini."), std::string::npos) << shown;
+  EXPECT_TRUE(fs::is_regular_file(kDesktopFileName));
+  EXPECT_EQ(app->ModalTop(), app.get());
+}
+
 TEST_F(SaveSettingsTest, WritesTheStateOfTheRun) {
   // Untouched state: the colour palette, no selection, an empty history.
   AskAndAnswer([&] { Key(kbEnter); });
-  EXPECT_EQ(fs::file_size(kSettingsFileName), 140u);
+  // 127 standard palette entries and the three marked-day colours.
+  EXPECT_EQ(fs::file_size(kSettingsFileName), 143u);
 
   app->AppPalette()[2] = 0x4E;
   app->ColorDialogSelection = ColorSelection{1, {0, 2, 3, 4}};
@@ -143,7 +159,7 @@ TEST_F(SaveSettingsTest, ConfirmedColourDialogChoiceIsSavedWithTheFourGroups) {
   ASSERT_TRUE(app->ColorDialogSelection.has_value());
   EXPECT_EQ(app->ColorDialogSelection->Items.size(), 4u);
   AskAndAnswer([&] { Key(kbEnter); });
-  EXPECT_EQ(fs::file_size(kSettingsFileName), 140u + 6u);
+  EXPECT_EQ(fs::file_size(kSettingsFileName), 143u + 6u);
 }
 
 class LoadSettingsTest : public WorkspaceTest {};
@@ -179,14 +195,29 @@ TEST_F(LoadSettingsTest, ShortFileGivesZerosAfterItsEnd) {
   EXPECT_EQ(CalcOptions.WorkRadix, 10);  // a radix of 0 is worked in as 10
 }
 
+// A file written before the marked-day colours were added holds 127 entries:
+// they are loaded, and the new entries keep their built-in colours.
+TEST_F(LoadSettingsTest, OlderPaletteOf127EntriesLeavesTheNewEntriesAtTheirDefaults) {
+  SettingsRecord record;
+  record.Palette.assign(127, 0x1E);
+  record.Calc.Radix = 8;
+  ASSERT_TRUE(WriteSettingsFile(kSettingsFileName, record));
+  Make();
+  const TPalette defaults = DefaultAppPalette(PaletteKind::kColor);
+  ASSERT_EQ(app->AppPalette().Size(), 130u);
+  for (std::size_t i = 1; i <= 127; ++i) EXPECT_EQ(app->AppPalette()[i], 0x1E) << i;
+  for (std::size_t i = 128; i <= 130; ++i) EXPECT_EQ(app->AppPalette()[i], defaults[i]) << i;
+  EXPECT_EQ(CalcOptions.WorkRadix, 8) << "the items after the palette are read as before";
+}
+
 TEST_F(LoadSettingsTest, LongerStoredPaletteFillsOnlyTheApplicationPalette) {
   SettingsRecord record;
   record.Palette.assign(200, 0x1E);
   record.Calc.Radix = 8;
   ASSERT_TRUE(WriteSettingsFile(kSettingsFileName, record));
   Make();
-  EXPECT_EQ(app->AppPalette().Size(), 127u);
-  EXPECT_EQ(app->AppPalette()[127], 0x1E);
+  EXPECT_EQ(app->AppPalette().Size(), 130u);
+  EXPECT_EQ(app->AppPalette()[130], 0x1E);
   EXPECT_EQ(CalcOptions.WorkRadix, 8);
 }
 

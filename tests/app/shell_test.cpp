@@ -73,7 +73,10 @@ TEST_F(ShellTest, CommandSuspendsRunsComspecAndRedraws) {
   const ScopedEnv comspec("COMSPEC", Script("shell", "echo ran > ran"));
   const int presents = term->PresentCount();
   app->PutEvent(TEvent::Command(cmRunShell));
+  ::testing::internal::CaptureStdout();
   EXPECT_TRUE(Run());
+  // The hint names the command the shell knows, on a line of its own.
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Для возврата введите exit\n");
   EXPECT_EQ(ReadFile(dir / "ran"), "ran\n");
   EXPECT_EQ(term->SuspendCount(), 1);
   EXPECT_FALSE(term->Suspended());

@@ -99,6 +99,34 @@ TEST_F(WindowsTest, ClipboardComesToTheFrontAndClosingOnlyHidesIt) {
   EXPECT_EQ(VisibleEditWindows(), 1);
 }
 
+// F2 and "Сохранить как..." with the clipboard in front write its text to a
+// file the user names; the clipboard stays the clipboard, bound to no file.
+TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
+  app->PutEvent(TEvent::Command(cmShowClipboard));
+  Run();
+  Clipboard->InsertText(C("вырезанный текст\n"), false);
+  for (const bool save_as : {false, true}) {
+    SCOPED_TRACE(save_as ? "Сохранить как..." : "F2");
+    EXPECT_TRUE(TView::CommandEnabled(cmSave));
+    EXPECT_TRUE(TView::CommandEnabled(cmSaveAs));
+    const std::string file = save_as ? "as.txt" : "f2.txt";
+    bool asked = false;
+    const test::Steps steps = {[&] {
+      for (const std::string& row : Rows(0, 0, 80, 25))
+        asked = asked || row.find("Сохранить файл как") != std::string::npos;
+      Type(file);
+      Key(kbEnter);
+    }};
+    if (save_as) CommandThen(cmSaveAs, steps);
+    else KeyThen(kbF2, steps);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(test::ReadFile(dir / file), "вырезанный текст\n");
+    EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
+    EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+    EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
+  }
+}
+
 TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
   app->PutEvent(TEvent::Command(cmShowClipboard));
   Run();
@@ -225,6 +253,77 @@ TEST_F(WindowsTest, OpenFileDialogStartsOnTheWildcardEveryTime) {
     // The dialog's data keeps the full path of the file opened.
     EXPECT_EQ(OpenFileName, (dir / "a.txt").string());
   }
+}
+
+// A file open already is not opened a second time, under its own name or
+// another name of the same file: its window comes to the front, so two
+// windows' saves cannot each lose the other's edits.
+TEST_F(WindowsTest, AFileAlreadyOpenComesToTheFrontInsteadOfASecondWindow) {
+  std::ofstream("a.txt") << "alpha\n";
+  std::ofstream("b.txt") << "bravo\n";
+  std::filesystem::create_symlink("a.txt", "link.txt");
+  TWindow* a = app->OpenEditWindow("a.txt");
+  TWindow* b = app->OpenEditWindow("b.txt");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const int windows = VisibleEditWindows();
+  for (const char* name : {"a.txt", "./a.txt", "link.txt"}) {
+    SCOPED_TRACE(name);
+    app->OpenEditWindow("b.txt");
+    Run();
+    EXPECT_EQ(app->OpenEditWindow(name), a);
+    Run();
+    EXPECT_EQ(app->DeskTop()->Current(), a);
+    EXPECT_EQ(VisibleEditWindows(), windows);
+  }
+}
+
+// An edit window that comes to the front over a file another program has
+// changed offers to read it again; Yes shows the file as it is now.
+TEST_F(WindowsTest, AWindowComingToTheFrontOffersToReadItsChangedFile) {
+  std::ofstream("a.txt") << "alpha\n";
+  std::ofstream("b.txt") << "bravo\n";
+  auto* a = static_cast<TEditWindow*>(app->OpenEditWindow("a.txt"));
+  app->OpenEditWindow("b.txt");
+  Run();
+  IdlePass();
+  std::ofstream("a.txt") << "alpha, changed elsewhere\n";
+  std::string shown;
+  RunSteps(
+      [&] {
+        a->Select();
+        IdlePass();
+        return std::uint16_t{0};
+      },
+      {[&] {
+        for (const std::string& row : Rows(0, 0, 80, 25)) shown += row;
+        Key(kbEnter);  // Yes
+      }});
+  EXPECT_NE(shown.find("изменен другой"), std::string::npos) << shown;
+  EXPECT_EQ(app->DeskTop()->Current(), a);
+  EXPECT_EQ(a->editor->Text(), "alpha, changed elsewhere\n");
+}
+
+// What the program writes when it must end at once: every modified text,
+// named or untitled, and nothing for an unmodified one or the clipboard.
+TEST_F(WindowsTest, EmergencyCopiesHoldEveryModifiedTextAndNothingElse) {
+  std::ofstream("kept.txt") << "kept\n";
+  std::ofstream("edited.txt") << "edited\n";
+  app->OpenEditWindow("kept.txt");
+  app->OpenEditWindow("edited.txt");
+  Type("+");
+  Run();
+  app->OpenEditWindow(std::string());
+  Type("fresh");
+  Run();
+  Clipboard->InsertText("clip", false);
+  const std::vector<std::string> notes = app->WriteEmergencyCopies();
+  EXPECT_EQ(test::ReadFile(dir / "edited.txt.SAV"), "+edited\n");
+  EXPECT_EQ(test::ReadFile(dir / "varnelix-1.SAV"), "fresh");
+  EXPECT_FALSE(std::filesystem::exists(dir / "kept.txt.SAV"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "varnelix-2.SAV"));
+  ASSERT_EQ(notes.size(), 2u);
+  for (const std::string& note : notes) EXPECT_NE(note.find("записан в"), std::string::npos) << note;
 }
 
 }  // namespace

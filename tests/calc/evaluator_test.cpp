@@ -209,6 +209,26 @@ TEST(Evaluator, TokenFaults) {
                                             });
 }
 
+// An "e" next to a letter is a letter, so e's side by side form a name: it
+// is reported from its first letter, with abbreviations off and on, and no
+// e of it is read as an exponent or as the constant.
+TEST(Evaluator, NamesMadeOfEs) {
+  for (const std::uint8_t flags : {std::uint8_t{0}, UseAbbreviations}) {
+    SCOPED_TRACE(flags);
+    ExpectFaults({.Flags = flags}, {
+                                       {"ee", "Неизвестный оператор", 1},
+                                       {"eee", "Неизвестный оператор", 1},
+                                       {"eex", "Неизвестный оператор", 1},
+                                       {"xe", "Неизвестный оператор", 1},
+                                       {"2ee", "Неизвестный оператор", 2},
+                                       {"ee2", "Неизвестный оператор", 1},
+                                       {"1+ee 2", "Неизвестный оператор", 3},
+                                       {"2e5ee", "Неизвестный оператор", 4},
+                                   });
+    ExpectResults({.Flags = flags}, {{"e e", "2.7183; 2.7183"}, {"2e", "5.4366"}, {"2e3", "2000"}});
+  }
+}
+
 TEST(Evaluator, BracketCheckWithErrorInfo) {
   ExpectFaults({.Flags = ErrorInfo}, {
                                          {"(1+2", "Ожидается \")\"", 5},

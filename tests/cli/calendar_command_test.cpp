@@ -119,5 +119,24 @@ TEST(Dispatch, CommandsHelpAndVersion) {
   EXPECT_EQ(extra.Run({"--version", "x"}), 2);
 }
 
+// Output that cannot be written (a closed standard output, /dev/full) is
+// reported with status 1 by every command, and no control character of an
+// argument reaches the error stream.
+TEST(Dispatch, WriteFailuresAreReportedAndArgumentsShownSafely) {
+  for (const std::vector<std::string_view>& args :
+       {std::vector<std::string_view>{"--cal", "2", "2024"}, {"--help"}, {"--version"}, {"--calc", "1+1"}}) {
+    SCOPED_TRACE(args[0]);
+    TestIo t;
+    t.out.setstate(std::ios::badbit);
+    EXPECT_EQ(t.Run(args), 1);
+    EXPECT_EQ(t.err.str(), "varnelix: ошибка записи в стандартный вывод\n");
+  }
+  TestIo bad;
+  EXPECT_EQ(bad.Run({"--frob\x1b[31m\a"}), 2);
+  EXPECT_EQ(bad.err.str().find('\x1b'), std::string::npos) << bad.err.str();
+  EXPECT_EQ(bad.err.str().find('\a'), std::string::npos) << bad.err.str();
+  EXPECT_NE(bad.err.str().find("«--frob\uFFFD[31m\uFFFD»"), std::string::npos) << bad.err.str();
+}
+
 }  // namespace
 }  // namespace vx::cli

@@ -38,6 +38,15 @@ TEST_F(DictCommand, PrintsOneLinePerWordAsTheDialogFindsIt) {
   EXPECT_EQ(t.err.str(), "");
 }
 
+// As in the dialog, a form of a word is found by its base form and named
+// before the translation; the arrow is printed as the arrow character.
+TEST_F(DictCommand, FindsWordFormsByTheirBaseForm) {
+  TestIo t;
+  EXPECT_EQ(t.Run({"--dict", "houses", "brokens", "mice"}), 1);
+  EXPECT_EQ(t.out.str(), "HOUSES → HOUSE дом; жилище | гл. поселить\nBROKENS → BROKEN строка вторая\n");
+  EXPECT_EQ(t.err.str(), "varnelix: слово «mice» не найдено в словаре\n");
+}
+
 TEST_F(DictCommand, WordsNotFoundGoToTheErrorStreamOnly) {
   TestIo t;
   EXPECT_EQ(t.Run({"--dict", "mouse", "house", "   ", "hous\xC3\xA9", "hous\xFF"}), 1);

@@ -2,6 +2,7 @@
 // format, random dictionaries against a plain map, and the tone.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -221,6 +222,18 @@ struct ToneLog {
     return [this](int hz, int ms) { tones.emplace_back(hz, ms); };
   }
 };
+
+// A FIFO named english.dic is no dictionary: the lookup reports a missing
+// file at once instead of waiting for a writer for ever.
+TEST(LookupWord, AFifoNamedLikeTheDictionaryIsNotWaitedFor) {
+  test::TempDir dir;
+  test::ChangeDirectory inside(dir.path());
+  ASSERT_EQ(::mkfifo("english.dic", 0600), 0);
+  EXPECT_TRUE(test::FinishesInTime(5, [] {
+    MemoData memo;
+    return LookupWord("house", memo, "english", {}) == LookupStatus::kNoFile;
+  }));
+}
 
 TEST(LookupWord, ReadsTheFileAfreshOnEveryRequest) {
   test::TempDir dir;

@@ -2,6 +2,9 @@
 // worked example, division by zero with the cursor at the fault, radix 16
 // from the settings dialog (also after a restart), February 2024.
 
+#include <ctime>
+#include <string>
+
 #include "utilities_e2e.h"
 
 namespace vx::e2e {
@@ -100,23 +103,29 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
   Start();
   Open("\x1bд", "Календарь");  // Alt+L in the Cyrillic layout
   const Dialog& d = kCalendar;
+  // It opens on today's month and year.
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  const int month = today.tm_mon + 1;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Календарь");
   ExpectTexts(rows, d, {
       {4, 2, "Месяц:"},
       {26, 2, "Год:"},
-      {4, 3, " (•) Январь"},
-      {4, 14, " ( ) Декабрь"},
+      {32, 2, std::to_string(today.tm_year + 1900)},
+      {5, 2 + month, "(•)"},
       {26, 4, "пн вт ср чт пт сб вс"},
       {31, 12, "Показать ▄"},
       {32, 14, "Выход   ▄"},
   });
-  EXPECT_TRUE(WaitForCursor(d.At(32, 2))) << "focus on the year\n" << tmux_->Dump();
+  EXPECT_TRUE(WaitForCursor(d.At(36, 2))) << "focus on the selected year\n" << tmux_->Dump();
 
-  tmux_->Type("2024");
+  tmux_->Type("2024");  // replaces the selected year
   tmux_->Type("\x1b" "v");  // Alt+М: the month buttons
-  ASSERT_TRUE(WaitForCursor(d.At(6, 3))) << tmux_->Dump();
-  tmux_->Keys({"Down"});
+  ASSERT_TRUE(WaitForCursor(d.At(6, 2 + month))) << tmux_->Dump();
+  for (int m = month; m > 2; --m) tmux_->Keys({"Up"});
+  if (month == 1) tmux_->Keys({"Down"});
   tmux_->Keys({"Enter"});
   // Each cell is a blank and two columns of the day, Monday first.
   const Rows february = {

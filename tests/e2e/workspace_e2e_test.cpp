@@ -82,13 +82,17 @@ TEST_F(WorkspaceE2E, UtilityShortcutsInBothLayouts) {
   ExpectOpens([&] { tmux_->Type("\x1bл"); }, "Калькулятор");
 }
 
-TEST_F(WorkspaceE2E, F1DoesNothingAndF10QuitsGivingTheTerminalBack) {
+TEST_F(WorkspaceE2E, F1ShowsTheHelpAndF10QuitsGivingTheTerminalBack) {
   tmux_->Command("stty -g > before");
   Launch();
   CloseGreeting();
   const Rows before = tmux_->Screen();
   tmux_->Keys({"F1"});
-  // F1 changes nothing but the clock; a later key still works.
+  ASSERT_TRUE(tmux_->WaitForText("МЕНЮ, ОКНА И ДИАЛОГИ")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("═ Помощь ═")) << tmux_->Dump();
+  tmux_->Keys({"Escape"});
+  ASSERT_TRUE(tmux_->WaitForText("МЕНЮ, ОКНА И ДИАЛОГИ", false)) << tmux_->Dump();
+  // Esc left the screen as it was but for the clock; a later key still works.
   ExpectOpens([&] { tmux_->Keys({"F8"}); tmux_->Keys({"Enter"}); }, "Сохранить как...");
   Rows after = tmux_->Screen();
   for (std::size_t y = 1; y < before.size() && y < after.size(); ++y) EXPECT_EQ(after[y], before[y]) << y;
@@ -112,8 +116,13 @@ TEST_F(WorkspaceE2E, DosShellLendsTheTerminalAndComesBack) {
   tmux_->Type("\x1bф");
   ASSERT_TRUE(tmux_->WaitForText("Вызов DOS")) << tmux_->Dump();
   tmux_->Type("в");
-  ASSERT_TRUE(tmux_->WaitForText("Для возврата введите EXIT")) << tmux_->Dump();
-  EXPECT_TRUE(tmux_->WaitForText("Для возврата введите EXITe2e$")) << tmux_->Dump();
+  ASSERT_TRUE(tmux_->WaitForText("Для возврата введите exit")) << tmux_->Dump();
+  // The prompt starts on a line of its own.
+  EXPECT_TRUE(tmux_->WaitFor([](const Rows& rows) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+      if (Contains(rows[i], "Для возврата введите exit") && rows[i + 1].rfind("e2e$", 0) == 0) return true;
+    return false;
+  })) << tmux_->Dump();
   // Ctrl+C reaches the shell's programs, not the waiting environment.
   tmux_->Command("echo sleeping-$((1 + 1)); sleep 30");
   ASSERT_TRUE(tmux_->WaitForText("sleeping-2")) << tmux_->Dump();

@@ -55,6 +55,13 @@ TEST_F(SettingsFileOnDisk, MissingOrEmptyFileGivesNothing) {
   EXPECT_FALSE(ReadSettingsFile(dir_.string()).has_value());  // a directory
 }
 
+// A FIFO in the settings file's place counts as no file: reading it must not
+// wait for a writer that never comes.
+TEST_F(SettingsFileOnDisk, AFifoInItsPlaceIsNotWaitedFor) {
+  ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+  EXPECT_TRUE(test::FinishesInTime(5, [&] { return !ReadSettingsFile(Path()).has_value(); }));
+}
+
 TEST_F(SettingsFileOnDisk, ReadOnlyFileStaysAsItWas) {
   ASSERT_TRUE(WriteSettingsFile(Path(), Sample(16)));
   const std::string before = Contents(Path());

@@ -43,6 +43,7 @@ std::string AttrNumberRuns(const ui::HeadlessBackend& term, int y, int x0, int x
 
 std::string DialogEntryRuns(const ui::HeadlessBackend& term, int y, int x0, int x1) {
   return AttrRuns(term, y, x0, x1, [](std::uint8_t attr) {
+    if (attr == ui::DialogMarkPaletteEntry(ui::dpGrayDialog)) return std::to_string(ui::kDialogMarkEntry);
     const int k = attr - ui::DialogPaletteBase(ui::dpGrayDialog) + 1;
     return k >= 1 && k <= 32 ? std::to_string(k) : std::string("?");
   });

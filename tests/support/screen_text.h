@@ -24,8 +24,8 @@ std::string AttrRuns(const ui::HeadlessBackend& term, int y, int x0, int x1,
                      const std::function<std::string(std::uint8_t)>& name);
 // The same with each cell's attribute as a number.
 std::string AttrNumberRuns(const ui::HeadlessBackend& term, int y, int x0, int x1);
-// The same with each cell's grey dialog palette entry (1..32), "?" for any
-// other colour; meant for a program whose palette entries are their own numbers.
+// The same with each cell's grey dialog palette entry (1..32, and 33 for
+// the marked-day colour), "?" for any other colour; meant for a program whose palette entries are their own numbers.
 std::string DialogEntryRuns(const ui::HeadlessBackend& term, int y, int x0, int x1);
 
 }  // namespace vx::test

@@ -3,7 +3,10 @@
 #include <ftw.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -95,6 +98,19 @@ void ScopedEnv::Apply(const std::optional<std::string>& value) const {
     unsetenv(name_.c_str());
   }
   if (name_ == "TZ") tzset();
+}
+
+bool FinishesInTime(int seconds, const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::alarm(static_cast<unsigned>(seconds));  // its default action ends the child
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace vx::test

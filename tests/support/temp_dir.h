@@ -5,6 +5,7 @@
 // files or set an environment variable for the test's duration.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,5 +76,10 @@ class ScopedEnv {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// Runs `body` in a child process that is killed when it has not finished
+// within `seconds` (a call that would block for ever); true when it finished
+// in time and returned true. For checks that something never waits.
+bool FinishesInTime(int seconds, const std::function<bool()>& body);
 
 }  // namespace vx::test

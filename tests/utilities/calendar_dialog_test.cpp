@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "harness.h"
@@ -20,6 +21,11 @@ constexpr int kTop = 3;
 
 class CalendarTest : public UtilitiesTest {
  public:
+  // The tests that type a year and choose a month start from January.
+  void SetUp() override {
+    UtilitiesTest::SetUp();
+    term->SetLocalDate(2024, 1, 31);
+  }
   // A dialog on the desktop (not modal) showing month 1..12 of a year text.
   TCalendarDialog* ShowMonth(int month, std::string_view year) {
     if (dialog_ == nullptr) dialog_ = app->DeskTop()->Insert(std::make_unique<TCalendarDialog>());
@@ -58,18 +64,19 @@ class CalendarTest : public UtilitiesTest {
   TCalendarDialog* dialog_ = nullptr;
 };
 
-TEST_F(CalendarTest, OpensOnJanuaryWithABlankGridAndTheFocusOnTheYear) {
+// Today is 31 January 2024 (a Wednesday) on the terminal's clock.
+TEST_F(CalendarTest, OpensOnTodaysMonthWithTodayMarkedAndTheYearSelected) {
   const Lines expected = {
       "╔═[■]══════════════ Календарь ═══════════════════╗",
       "║                                                ║",
-      "║   Месяц:                Год:                   ║",
+      "║   Месяц:                Год:  2024             ║",
       "║    (•) Январь                                  ║",
       "║    ( ) Февраль          пн вт ср чт пт сб вс   ║",
-      "║    ( ) Март                                    ║",
-      "║    ( ) Апрель                                  ║",
-      "║    ( ) Май                                     ║",
-      "║    ( ) Июнь                                    ║",
-      "║    ( ) Июль                                    ║",
+      "║    ( ) Март              1  2  3  4  5  6  7   ║",
+      "║    ( ) Апрель            8  9 10 11 12 13 14   ║",
+      "║    ( ) Май              15 16 17 18 19 20 21   ║",
+      "║    ( ) Июнь             22 23 24 25 26 27 28   ║",
+      "║    ( ) Июль             29 30 31               ║",
       "║    ( ) Август                                  ║",
       "║    ( ) Сентябрь                                ║",
       "║    ( ) Октябрь               Показать ▄        ║",
@@ -80,15 +87,47 @@ TEST_F(CalendarTest, OpensOnJanuaryWithABlankGridAndTheFocusOnTheYear) {
       "╚════════════════════════════════════════════════╝",
   };
   RunSteps(RunCalendar, {[&] {
-             EXPECT_EQ(Rows(kLeft, kTop, kLeft + 50, kTop + 18), expected);
-             // The lit year label and the focused year line; the weekend
-             // heads in the label's highlight colour.
-             EXPECT_EQ(Entries(kTop + 2, kLeft, kLeft + 50), "2x3 7x1 9x1 7x6 2x14 8x1 9x1 8x4 19x6 2x13");
-             EXPECT_EQ(Entries(kTop + 4, kLeft, kLeft + 50), "2x4 16x14 2x7 7x16 9x2 7x1 9x2 2x4");
-             EXPECT_EQ(Cursor().x, kLeft + 32);
-             EXPECT_EQ(Cursor().y, kTop + 2);
-             Key(ui::kbEsc);
-           }});
+                           EXPECT_EQ(Rows(kLeft, kTop, kLeft + 50, kTop + 18), expected);
+                           // The lit year label and the focused year line with its
+                           // text selected; the weekend heads in the label's
+                           // highlight colour; day 31 in the marked-day colour.
+                           EXPECT_EQ(Entries(kTop + 2, kLeft, kLeft + 50),
+                                     "2x3 7x1 9x1 7x6 2x14 8x1 9x1 8x4 19x1 20x4 19x1 2x13");
+                           EXPECT_EQ(Entries(kTop + 4, kLeft, kLeft + 50), "2x4 16x14 2x7 7x16 9x2 7x1 9x2 2x4");
+                           EXPECT_EQ(Entries(kTop + 9, kLeft + 25, kLeft + 46), "7x6 33x3 7x12");
+                           Type("1999");  // replaces the selected year
+                           Key(ui::kbEnter);
+                         },
+                         [&] {
+                           EXPECT_EQ(Row(kTop + 2, kLeft + 31, kLeft + 37), " 1999 ");
+                           // 25..31 January 1999: the weekend lit, no day marked.
+                           EXPECT_EQ(Row(kTop + 9, kLeft + 26, kLeft + 46), "25 26 27 28 29 30 31");
+                           EXPECT_EQ(Entries(kTop + 9, kLeft + 25, kLeft + 46), "7x16 9x2 7x1 9x2");
+                           Key(ui::kbEsc);
+                         }});
+}
+
+// Today is shown only in its own month and year, and without a clock
+// the dialog starts on January with an empty year and a blank grid.
+TEST_F(CalendarTest, MarksTodayOnlyInItsOwnMonth) {
+  auto* dialog = app->DeskTop()->Insert(std::make_unique<TCalendarDialog>(CalendarDate{2024, 9, 1}));
+  EXPECT_EQ(dialog->MarkedCell(), 7);  // 1 September 2024 is a Sunday
+  for (const auto& [month, year, cell] : {std::tuple{9, "2024", 7}, {9, "2023", 0}, {8, "2024", 0}, {9, "x", 0}}) {
+    CalendarData data;
+    data.Month = static_cast<std::uint16_t>(month - 1);
+    data.Year = year;
+    dialog->SetData(&data);
+    ui::TEvent show = ui::TEvent::Command(cmShowMonth);
+    dialog->HandleEvent(show);
+    EXPECT_EQ(dialog->MarkedCell(), cell) << month << "/" << year;
+  }
+  TCalendarDialog plain;
+  CalendarData data;
+  plain.GetData(&data);
+  EXPECT_EQ(data.Month, 0);
+  EXPECT_EQ(data.Year.str(), "");
+  EXPECT_EQ(plain.Cell(1)->Text(), "  ");
+  EXPECT_EQ(plain.MarkedCell(), 0);
 }
 
 TEST_F(CalendarTest, ShowsFebruary2024WithTheWeekendHighlighted) {

@@ -137,7 +137,7 @@ struct Miss {
 
 TEST_F(DictionaryTest, AMissSoundsTheToneAndEmptiesTheMemo) {
   WriteStandardDictionary();
-  const Miss cases[] = {{"hous"}, {"houses"}, {""}, {"   "}, {"дом"}};
+  const Miss cases[] = {{"hous"}, {"mouses"}, {""}, {"   "}, {"дом"}};
   for (const Miss& c : cases) {
     SCOPED_TRACE(c.word);
     const std::size_t tones_before = Tones().size();
@@ -158,6 +158,20 @@ TEST_F(DictionaryTest, AMissSoundsTheToneAndEmptiesTheMemo) {
     ASSERT_EQ(Tones().size(), tones_before + 1);
     EXPECT_EQ(Tones().back(), kBeep);
   }
+}
+
+// A regular form not in the file is found by its base form, which the memo
+// names above the translation; no tone sounds.
+TEST_F(DictionaryTest, AWordFormIsFoundByItsBaseForm) {
+  WriteStandardDictionary();
+  RunSteps(RunDictionary, {[&] { Translate("houses"); },
+                           [&] {
+                             EXPECT_EQ(MemoRows()[0], "HOUSES → HOUSE" + std::string(38, ' '));
+                             EXPECT_EQ(MemoRows()[1], "дом" + std::string(49, ' '));
+                             EXPECT_EQ(Dialog()->WordLine()->Text(), "houses");
+                             Key(ui::kbEsc);
+                           }});
+  EXPECT_TRUE(Tones().empty());
 }
 
 TEST_F(DictionaryTest, TheFileIsReadAfreshForEveryRequest) {

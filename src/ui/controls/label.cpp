@@ -12,7 +12,7 @@ bool IsHotKeyEvent(const TEvent& event, std::uint8_t hot, bool plain_allowed) {
   const KeyDownEvent& key = event.key_down;
   if (key.key_code == GetAltCode(hot) && key.key_code != kbNoKey) return true;
   const bool plain = key.char_code != 0 && (key.shift & (kAltShift | kCtrlShift)) == 0;
-  return plain_allowed && plain && HotLetterMatches(hot, key.char_code);
+  return plain_allowed && plain && HotLetterShown(hot, key.char_code);
 }
 
 TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link)

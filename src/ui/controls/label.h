@@ -31,8 +31,9 @@ class TLabel : public TStaticText {
 };
 
 // True when a key event chooses the hot letter `hot`: Alt with the letter's
-// key in either keyboard layout, or — when `plain_allowed` — the letter typed
-// without Alt or Ctrl.
+// key in either keyboard layout, or — when `plain_allowed` — the shown letter
+// itself (either case) typed without Alt or Ctrl; a letter on the same key in
+// the other layout does not count, so no answer is given by a letter unseen.
 bool IsHotKeyEvent(const TEvent& event, std::uint8_t hot, bool plain_allowed);
 
 }  // namespace vx::ui

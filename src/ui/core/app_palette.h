@@ -9,6 +9,9 @@
 //            scroll bar controls, normal text, selected text, reserved
 //   32..63   grey dialogs, 64..95 blue dialogs, 96..127 cyan dialogs
 //            (32 entries each, see DialogEntry)
+//   128..130 a marked day in grey, blue and cyan dialogs (the calendar's
+//            today): added after the standard entries, so a settings file
+//            holding only the first 127 leaves them at their defaults
 
 #include <cstdint>
 
@@ -18,7 +21,7 @@ namespace vx::ui {
 
 enum class PaletteKind : std::uint8_t { kColor, kBlackWhite, kMonochrome };
 
-inline constexpr int kAppPaletteSize = 127;
+inline constexpr int kAppPaletteSize = 130;
 
 // The built-in application palette of a kind.
 TPalette DefaultAppPalette(PaletteKind kind);
@@ -45,6 +48,13 @@ enum DialogPalette : std::uint8_t { dpBlueDialog = 0, dpCyanDialog = 1, dpGrayDi
 constexpr std::uint8_t DialogPaletteBase(int dialog_palette) {
   return dialog_palette == dpGrayDialog ? 32 : dialog_palette == dpBlueDialog ? 64 : 96;
 }
+
+// The application entry of a marked day in a dialog of the kind; a dialog
+// that marks days makes it entry kDialogMarkEntry of its own palette.
+constexpr std::uint8_t DialogMarkPaletteEntry(int dialog_palette) {
+  return dialog_palette == dpGrayDialog ? 128 : dialog_palette == dpBlueDialog ? 129 : 130;
+}
+inline constexpr std::uint8_t kDialogMarkEntry = 33;
 
 // The 8-entry palette of a window kind and the 32-entry palette of a dialog kind.
 const TPalette& WindowPaletteOf(int window_palette);

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/core/app_palette.h"
@@ -63,6 +64,16 @@ class TProgram : public TGroup {
   // Called whenever no event waits, also inside modal loops. The framework's
   // part updates the status line and announces command set changes.
   virtual void Idle();
+
+  // The program must end now: a termination signal came (SIGINT, SIGTERM,
+  // SIGHUP, SIGQUIT), or the terminal is gone (given as SIGHUP). Whatever
+  // modal loop is running, WriteEmergencyCopies runs, the terminal is given
+  // back, its notes go to the standard error, and the process ends as the
+  // signal ends a program. Never returns.
+  [[noreturn]] void EndBySignal(int signal_number);
+  // Writes what must not be lost when the program ends at once; returns the
+  // lines (UTF-8) to print once the terminal is given back. Nothing here.
+  virtual std::vector<std::string> WriteEmergencyCopies();
 
   // The application palette: one attribute per entry. The colour dialog and
   // the settings file edit it in place; a redraw shows the change everywhere.

@@ -76,6 +76,8 @@ void TProgram::ConvertTerminalEvent(const TerminalEvent& in, TEvent& out) {
       SetScreenSize(backend_->Width(), backend_->Height());
       out = TEvent{};
       return;
+    case TerminalEvent::Kind::kTerminate:
+      EndBySignal(in.x);
     default:
       out = mouse_.Convert(in, backend_->NowMs(), DoubleDelay, MouseReverse);
       return;

@@ -46,7 +46,9 @@ std::vector<TColorItem> DesktopColorItems() { return {{T("Цвет"), 1}}; }
 std::vector<TColorItem> MenuColorItems() { return Run(kMenuItems, 2); }
 
 std::vector<TColorItem> DialogColorItems(int dialog_palette) {
-  return Run(kDialogItems, DialogPaletteBase(dialog_palette) + 1);
+  std::vector<TColorItem> items = Run(kDialogItems, DialogPaletteBase(dialog_palette) + 1);
+  items.push_back({T("Сегодня в календаре"), DialogMarkPaletteEntry(dialog_palette)});
+  return items;
 }
 
 std::vector<TColorItem> WindowColorItems(int window_palette) {

@@ -23,9 +23,10 @@ struct TColorGroup {
 std::vector<TColorItem> DesktopColorItems();
 // The six colours of menus and the status line, entries 2..7.
 std::vector<TColorItem> MenuColorItems();
-// The 29 colours of a dialog palette (dpBlueDialog, dpCyanDialog,
+// The 30 colours of a dialog palette (dpBlueDialog, dpCyanDialog,
 // dpGrayDialog): item k (1..29) edits entry base + k, the base being 64, 96
-// or 32.
+// or 32; item 30, "Сегодня в календаре", the kind's marked-day entry
+// (128, 129 or 130).
 std::vector<TColorItem> DialogColorItems(int dialog_palette);
 // The six colours of a window palette (wpBlueWindow, wpCyanWindow,
 // wpGrayWindow): entries base .. base + 5, the base being 8, 16 or 24.

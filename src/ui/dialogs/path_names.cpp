@@ -119,8 +119,13 @@ std::string HomeDirectory() {
 
 std::string CurrentDirectory() {
   std::vector<char> buffer(4096);
-  if (getcwd(buffer.data(), buffer.size()) == nullptr) return "/";
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) return HomeDirectory();
   return NormalizePath(buffer.data());
+}
+
+bool CurrentDirectoryLost() {
+  std::vector<char> buffer(4096);
+  return getcwd(buffer.data(), buffer.size()) == nullptr;
 }
 
 }  // namespace vx::ui

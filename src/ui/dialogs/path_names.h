@@ -42,7 +42,10 @@ std::string Cp866ToSystem(std::string_view cp866);
 
 // The user's home directory ($HOME), "/" when unknown.
 std::string HomeDirectory();
-// The process's current directory, "/" when it cannot be read.
+// The process's current directory; when it cannot be read (it was deleted)
+// the home directory, so that a relative name never lands in "/" unasked.
 std::string CurrentDirectory();
+// True when the current directory cannot be read (see CurrentDirectory).
+bool CurrentDirectoryLost();
 
 }  // namespace vx::ui

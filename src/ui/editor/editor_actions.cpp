@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/motion.h"
+#include "ui/core/program.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_dialog.h"
 
@@ -10,6 +11,14 @@ namespace vx::ui {
 namespace {
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+
+// The bell of a refused key: short, so typing on is not held up.
+constexpr int kBellFrequency = 1000;
+constexpr int kBellDuration = 100;
+
+void Bell() {
+  if (Application != nullptr) Application->GetBackend().Tone(kBellFrequency, kBellDuration);
+}
 
 }  // namespace
 
@@ -26,7 +35,9 @@ std::size_t TEditor::SizeAfter(std::size_t from, std::size_t to, std::string_vie
 bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes, EditKind kind) {
   if (buf_size_ != kUnlimited && SizeAfter(from, to, bytes) > buf_size_ &&
       SizeAfter(from, to, bytes) > SizeAfter(from, from, {})) {
-    ReportOutOfMemory();
+    // A full buffer (a memo's) refuses quietly: the bell, no message about
+    // memory for what is only a full field.
+    Bell();
     return false;
   }
   if (!doc_.Replace(from, to, bytes, kind)) {

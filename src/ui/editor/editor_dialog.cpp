@@ -44,6 +44,11 @@ std::uint16_t Ask(std::string_view utf8, const void* info) {
   return MessageBox(WithName(utf8, info), mfInformation | mfYesNoCancel);
 }
 
+// A question whose answer No is the safe one (nothing is overwritten).
+std::uint16_t AskYesNo(std::string_view utf8, const void* info) {
+  return MessageBox(WithName(utf8, info), mfWarning | mfYesButton | mfNoButton);
+}
+
 std::uint16_t ShowReplacePrompt(const void* info) {
   const TDeskTop* desk = Application != nullptr ? Application->DeskTop() : nullptr;
   if (desk == nullptr) return cmCancel;
@@ -76,6 +81,9 @@ std::uint16_t StdEditorDialog(int dialog, void* info) {
     case edSearchFailed: return Report("Искомая строка не найдена.", nullptr);
     case edReplace: return Application->ExecuteDialog(MakeReplaceDialog(), info);
     case edReplacePrompt: return ShowReplacePrompt(info);
+    case edFileExists: return AskYesNo("Файл %s уже существует. Заменить?", info);
+    case edChangedOnDisk: return AskYesNo("Файл %s изменен другой программой. Записать поверх?", info);
+    case edReloadChanged: return AskYesNo("Файл %s изменен другой программой. Прочитать заново?", info);
     default: return cmCancel;
   }
 }
@@ -96,6 +104,15 @@ std::uint16_t AskSaveModified(const std::string& file_name) {
   return EditorDialog(edSaveModify, const_cast<std::string*>(&file_name));
 }
 std::uint16_t AskSaveUntitled() { return EditorDialog(edSaveUntitled, nullptr); }
+std::uint16_t AskReplaceFile(const std::string& file_name) {
+  return EditorDialog(edFileExists, const_cast<std::string*>(&file_name));
+}
+std::uint16_t AskOverwriteChange(const std::string& file_name) {
+  return EditorDialog(edChangedOnDisk, const_cast<std::string*>(&file_name));
+}
+std::uint16_t AskReloadChanged(const std::string& file_name) {
+  return EditorDialog(edReloadChanged, const_cast<std::string*>(&file_name));
+}
 std::uint16_t AskSaveAs(ShortString& file_name) { return EditorDialog(edSaveAs, &file_name); }
 std::uint16_t AskFind(TFindDialogRec& rec) { return EditorDialog(edFind, &rec); }
 std::uint16_t ReportSearchFailed() { return EditorDialog(edSearchFailed, nullptr); }

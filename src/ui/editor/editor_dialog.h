@@ -27,6 +27,9 @@ enum EditorDialogCode : int {
   edSearchFailed = 8,    // nullptr
   edReplace = 9,         // TReplaceDialogRec*, read and written
   edReplacePrompt = 10,  // const TPoint*: the screen cell of the text found
+  edFileExists = 11,     // const std::string*: the file name; Yes replaces it
+  edChangedOnDisk = 12,  // const std::string*: the file name; Yes overwrites the change
+  edReloadChanged = 13,  // const std::string*: the file name; Yes reads it again
 };
 
 // The data of the find dialog: the text, then the option bits (bit 0 case
@@ -68,5 +71,8 @@ std::uint16_t AskFind(TFindDialogRec& rec);                     // edFind
 std::uint16_t ReportSearchFailed();                             // edSearchFailed
 std::uint16_t AskReplace(TReplaceDialogRec& rec);               // edReplace
 std::uint16_t AskReplaceHere(TPoint found);                     // edReplacePrompt: the screen cell
+std::uint16_t AskReplaceFile(const std::string& file_name);     // edFileExists
+std::uint16_t AskOverwriteChange(const std::string& file_name); // edChangedOnDisk
+std::uint16_t AskReloadChanged(const std::string& file_name);   // edReloadChanged
 
 }  // namespace vx::ui

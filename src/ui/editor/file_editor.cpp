@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/error_reason.h"
 #include "text/cp866.h"
 #include "ui/editor/editor_dialog.h"
 #include "ui/editor/file_progress_box.h"
@@ -42,11 +43,58 @@ bool TFileEditor::LoadFile(MissingFile missing) {
     else ReportReadError(file_name_);
     return false;
   }
+  disk_stamp_ = ReadFileStamp(SystemPath());
   SetSelect(0, 0);
   return true;
 }
 
+bool TFileEditor::ChangedOnDisk() const {
+  // A file that has gone is written anew: nothing of anyone's is lost.
+  const std::optional<FileStamp> now = ReadFileStamp(SystemPath());
+  return now.has_value() && now != disk_stamp_;
+}
+
+void TFileEditor::CheckDiskChange() {
+  disk_check_due_ = false;
+  if (file_name_.empty() || IsClipboard() || !ChangedOnDisk()) return;
+  const std::optional<FileStamp> now = ReadFileStamp(SystemPath());
+  if (now == offered_stamp_) return;  // asked about this change already
+  offered_stamp_ = now;
+  if (AskReloadChanged(file_name_) != cmYes) return;
+  const FileResult result = doc_.Load(SystemPath());
+  if (!result.ok()) {
+    if (result.error == FileError::outOfMemory) ReportOutOfMemory();
+    else ReportReadError(file_name_);
+    return;
+  }
+  disk_stamp_ = ReadFileStamp(SystemPath());
+  SetSelect(0, 0);
+  Changed();
+  DrawView();
+}
+
+void TFileEditor::SetState(std::uint16_t flag, bool enable) {
+  TEditor::SetState(flag, enable);
+  if ((flag & sfFocused) != 0 && enable && !IsClipboard()) disk_check_due_ = true;
+}
+
+namespace {
+
+// The file name followed by the cause of the failure where the system told
+// one the user can act on: "notes.txt: нет места на диске".
+std::string NameWithReason(const std::string& name, int system_error) {
+  const char* reason = FileErrorReason(system_error);
+  return reason == nullptr ? name : name + ": " + Utf8ToCp866(reason).text;
+}
+
+}  // namespace
+
 bool TFileEditor::SaveFile() {
+  if (ChangedOnDisk() && AskOverwriteChange(file_name_) != cmYes) return false;
+  return WriteFile();
+}
+
+bool TFileEditor::WriteFile() {
   SaveOptions save;
   save.backup = (editorFlags & efBackupFiles) != 0;
   FileResult result;
@@ -55,13 +103,16 @@ bool TFileEditor::SaveFile() {
     result = doc_.Save(SystemPath(), save, progress.Callback());
   }
   if (result.ok()) {
+    disk_stamp_ = ReadFileStamp(SystemPath());
+    offered_stamp_.reset();
     Changed();  // the indicator drops its mark
     return true;
   }
+  const std::string shown = NameWithReason(file_name_, result.systemError);
   switch (result.error) {
     case FileError::outOfMemory: ReportOutOfMemory(); break;
-    case FileError::create: ReportCreateError(file_name_); break;
-    default: ReportWriteError(file_name_); break;
+    case FileError::create: ReportCreateError(shown); break;
+    default: ReportWriteError(shown); break;
   }
   return false;
 }
@@ -70,13 +121,24 @@ bool TFileEditor::SaveAs() {
   ShortString name(file_name_);
   if (AskSaveAs(name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
+  const std::optional<FileStamp> previous_stamp = disk_stamp_;
   file_name_ = ExpandFileName(name.view());
-  if (!SaveFile()) {
-    file_name_ = previous;
-    return false;
+  // Onto its own file this is a save; onto another file that exists, the
+  // user confirms replacing it.
+  bool written = false;
+  if (file_name_ == previous) {
+    written = SaveFile();
+  } else if (!ReadFileStamp(SystemPath()).has_value() || AskReplaceFile(file_name_) == cmYes) {
+    written = WriteFile();
   }
-  DrawView();  // the window's title follows the name
-  return true;
+  // The clipboard only writes its text out: it stays bound to no file, and
+  // each save of it asks for a name again.
+  if (!written || IsClipboard()) {
+    file_name_ = previous;
+    disk_stamp_ = previous_stamp;
+  }
+  if (written) DrawView();  // the window's title follows the name
+  return written;
 }
 
 bool TFileEditor::Save() { return file_name_.empty() ? SaveAs() : SaveFile(); }
@@ -98,7 +160,7 @@ bool TFileEditor::Valid(std::uint16_t command) {
 
 void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
-  if (event.what != evCommand || IsClipboard()) return;
+  if (event.what != evCommand) return;
   switch (event.message.command) {
     case cmSave: Save(); ClearEvent(event); break;
     case cmSaveAs: SaveAs(); ClearEvent(event); break;
@@ -108,7 +170,7 @@ void TFileEditor::HandleEvent(TEvent& event) {
 
 void TFileEditor::UpdateCommands() {
   TEditor::UpdateCommands();
-  if (!IsClipboard()) EnableCommands(TCommandSet{cmSave, cmSaveAs});
+  EnableCommands(TCommandSet{cmSave, cmSaveAs});
 }
 
 void TFileEditor::DisableEditorCommands() {

@@ -5,11 +5,22 @@
 // renames it over the old one, keeping the previous version as ".BAK" (with
 // efBackupFiles), so a failed save never harms the file already there.
 // Before the window closes or the program ends it asks whether to save a
-// modified text. The clipboard editor is never saved and never asks.
+// modified text. The clipboard editor never asks; saving it (cmSave or
+// cmSaveAs) writes its text into a file named each time, and it stays the
+// clipboard, bound to no file.
+//
+// Someone else's change is never overwritten silently: the file's stamp
+// (identity, modification time, size) is kept from each load and save. A
+// save onto a file whose stamp has changed asks first (edChangedOnDisk), and
+// so does Save As onto another file that exists (edFileExists). When the
+// editor gains the focus and its file has changed, it offers to read the file
+// again (edReloadChanged), once for each outside change.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "document/file_stamp.h"
 #include "ui/editor/editor.h"
 
 namespace vx::ui {
@@ -38,8 +49,16 @@ class TFileEditor : public TEditor {
   bool Save();
   // Asks for a name, then saves under it; the old name stays if that fails.
   bool SaveAs();
-  // Writes the text to the file; reports and returns false on failure.
+  // Writes the text to the file, after asking when the file was changed by
+  // another program; reports and returns false on failure or a No.
   bool SaveFile();
+  // Offers to read the file again when it has changed on disk since it was
+  // read or saved and this change was not offered yet. The program calls it
+  // once the editor has gained the focus and no dialog runs.
+  void CheckDiskChange();
+  // True once the editor has gained the focus, until CheckDiskChange runs.
+  bool DiskCheckDue() const { return disk_check_due_; }
+  void SetState(std::uint16_t flag, bool enable) override;
 
   // The file name, the selection and the view's position; loading reads the
   // text from the file again and, when that fails, reports it and leaves the
@@ -53,9 +72,14 @@ class TFileEditor : public TEditor {
 
  private:
   bool LoadFile(MissingFile missing);
+  bool WriteFile();
+  bool ChangedOnDisk() const;
   std::string SystemPath() const;
 
   std::string file_name_;
+  std::optional<FileStamp> disk_stamp_;     // as last read or written
+  std::optional<FileStamp> offered_stamp_;  // the outside change last offered for reading
+  bool disk_check_due_ = false;
 };
 
 // `name` (code page 866) as an absolute, normalised path; unchanged when it

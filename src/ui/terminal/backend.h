@@ -20,7 +20,9 @@ enum MouseButtons : std::uint8_t { kMouseLeft = 0x01, kMouseRight = 0x02, kMouse
 // One input event as a backend delivers it. Keys are already decoded into the
 // framework's 16-bit key codes (keys.h) and a code page 866 character.
 struct TerminalEvent {
-  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize };
+  // kTerminate: the program must end now; `x` is the signal that asked for
+  // it, SIGHUP when the terminal itself is gone (end of input, a hang-up).
+  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize, kTerminate };
   Kind kind = Kind::kKey;
   std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
   std::uint8_t char_code = 0;  // CP866 character, 0 for none
@@ -51,6 +53,8 @@ class Backend {
   virtual std::int64_t NowMs() const = 0;
   // Wall-clock time of day for the menu clock.
   virtual void LocalTime(int& hour, int& minute, int& second) const = 0;
+  // Today's date (month 1..12, day 1..31), for the calendar.
+  virtual void LocalDate(int& year, int& month, int& day) const = 0;
   // Leaves and re-enters full-screen mode around running a shell.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

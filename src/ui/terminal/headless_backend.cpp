@@ -47,6 +47,12 @@ void HeadlessBackend::LocalTime(int& hour, int& minute, int& second) const {
   second = static_cast<int>(s % 60);
 }
 
+void HeadlessBackend::LocalDate(int& year, int& month, int& day) const {
+  year = date_.year;
+  month = date_.month;
+  day = date_.day;
+}
+
 void HeadlessBackend::SetLocalTime(int hour, int minute, int second) {
   local_base_s_ = hour * 3600 + minute * 60 + second;
   local_set_at_ms_ = now_ms_;

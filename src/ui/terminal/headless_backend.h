@@ -32,6 +32,8 @@ class HeadlessBackend final : public Backend {
   std::int64_t NowMs() const override { return now_ms_; }
   // The time set by SetLocalTime plus the fake time passed since then.
   void LocalTime(int& hour, int& minute, int& second) const override;
+  // The date set by SetLocalDate (15 May 2024 until then); it does not move.
+  void LocalDate(int& year, int& month, int& day) const override;
   void Suspend() override;
   void Resume() override;
   // Records the tone and lets its duration pass on the fake clock.
@@ -53,6 +55,7 @@ class HeadlessBackend final : public Backend {
   // Clocks.
   void AdvanceClock(std::int64_t ms) { now_ms_ += ms; }
   void SetLocalTime(int hour, int minute, int second);
+  void SetLocalDate(int year, int month, int day) { date_ = {year, month, day}; }
 
   // What was shown.
   const ScreenBuffer& Screen() const { return shown_; }
@@ -81,6 +84,9 @@ class HeadlessBackend final : public Backend {
   int suspend_count_ = 0;
   std::int64_t now_ms_ = 0;
   std::int64_t local_base_s_ = 12 * 3600;  // time of day when set, in seconds
+  struct Date {
+    int year, month, day;
+  } date_{2024, 5, 15};
   std::int64_t local_set_at_ms_ = 0;
   std::deque<TerminalEvent> input_;
   ScreenBuffer shown_;

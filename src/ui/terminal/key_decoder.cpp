@@ -94,9 +94,16 @@ namespace vx::ui {
 
 void KeyDecoder::Feed(const KeyInput& input, std::int64_t now_ms) {
   Tick(now_ms);
+  if (in_sequence_ && SwallowInSequence(input, now_ms)) return;
   const bool is_esc = input.key == NamedKey::kNone && input.ch == 0x1B;
   if (esc_pending_ && !is_esc) {
     esc_pending_ = false;
+    if (input.key == NamedKey::kNone && input.ch == U'[') {
+      in_sequence_ = true;
+      sequence_length_ = 0;
+      sequence_time_ = now_ms;
+      return;
+    }
     Emit(input, true);
     return;
   }
@@ -110,11 +117,35 @@ void KeyDecoder::Feed(const KeyInput& input, std::int64_t now_ms) {
   Emit(input, false);
 }
 
+bool KeyDecoder::SwallowInSequence(const KeyInput& input, std::int64_t now_ms) {
+  const char32_t ch = input.key == NamedKey::kNone ? input.ch : 0;
+  if (ch >= 0x20 && ch <= 0x3F) {  // a parameter or an intermediate character
+    ++sequence_length_;
+    sequence_time_ = now_ms;
+    return true;
+  }
+  if (ch >= 0x40 && ch <= 0x7E) {  // the final character: the sequence is gone whole
+    in_sequence_ = false;
+    return true;
+  }
+  EndSequence();
+  return false;
+}
+
+// A sequence cut short: Esc '[' alone was Alt+[; a begun one is dropped.
+void KeyDecoder::EndSequence() {
+  if (!in_sequence_) return;
+  in_sequence_ = false;
+  if (sequence_length_ == 0) Emit(KeyInput{U'[', NamedKey::kNone, 0}, true);
+}
+
 void KeyDecoder::Tick(std::int64_t now_ms) {
+  if (in_sequence_ && now_ms - sequence_time_ >= esc_delay_ms_) EndSequence();
   if (esc_pending_ && now_ms - esc_time_ >= esc_delay_ms_) Flush();
 }
 
 void KeyDecoder::Flush() {
+  EndSequence();
   if (!esc_pending_) return;
   esc_pending_ = false;
   Emit(KeyInput{0x1B, NamedKey::kNone, 0}, false);
@@ -128,8 +159,8 @@ std::optional<TerminalEvent> KeyDecoder::Next() {
 }
 
 int KeyDecoder::MsUntilDeadline(std::int64_t now_ms) const {
-  if (!esc_pending_) return -1;
-  const std::int64_t left = esc_time_ + esc_delay_ms_ - now_ms;
+  if (!esc_pending_ && !in_sequence_) return -1;
+  const std::int64_t left = (in_sequence_ ? sequence_time_ : esc_time_) + esc_delay_ms_ - now_ms;
   if (left <= 0) return 0;
   return left > esc_delay_ms_ ? esc_delay_ms_ : static_cast<int>(left);
 }

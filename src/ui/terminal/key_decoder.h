@@ -41,7 +41,12 @@ std::optional<TerminalEvent> KeyEventFor(const KeyInput& input, bool alt);
 class KeyDecoder {
  public:
   // An Esc followed by another input within `esc_delay_ms` is Alt+that input;
-  // an Esc alone becomes kbEsc once the delay has passed.
+  // an Esc alone becomes kbEsc once the delay has passed. Esc and '[' that
+  // arrive together start a control sequence the terminal library did not
+  // know (\e[99~, a focus report \e[I, F10 of a terminal described as
+  // vt100): it is swallowed whole, up to its final character, and never
+  // typed as text. Esc and '[' with nothing after them within the delay are
+  // Alt+[.
   explicit KeyDecoder(int esc_delay_ms = 50) : esc_delay_ms_(esc_delay_ms) {}
 
   // Feeds one input read at `now_ms` (a monotonic clock).
@@ -56,14 +61,22 @@ class KeyDecoder {
   // Milliseconds until a pending Esc will be released (0 when due), -1 when
   // nothing is pending; the backend waits no longer than this for input.
   int MsUntilDeadline(std::int64_t now_ms) const;
-  bool HasPendingEsc() const { return esc_pending_; }
+  // True while an Esc waits to be decided: alone, or starting a sequence.
+  bool HasPendingEsc() const { return esc_pending_ || in_sequence_; }
 
  private:
   void Emit(const KeyInput& input, bool alt);
+  // Takes `input` as part of a pending control sequence; false when it ends
+  // the sequence without belonging to it (it is then decoded as usual).
+  bool SwallowInSequence(const KeyInput& input, std::int64_t now_ms);
+  void EndSequence();
 
   int esc_delay_ms_;
   bool esc_pending_ = false;
   std::int64_t esc_time_ = 0;
+  bool in_sequence_ = false;    // after Esc '[': parameters until a final character
+  int sequence_length_ = 0;     // characters after the '['
+  std::int64_t sequence_time_ = 0;
   std::deque<TerminalEvent> ready_;
 };
 

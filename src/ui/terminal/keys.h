@@ -98,6 +98,12 @@ std::uint16_t GetCtrlCode(std::uint8_t ch);
 // (hot 'Ф' is chosen by 'ф', 'Ф', 'a' and 'A').
 bool HotLetterMatches(std::uint8_t hot_letter, std::uint8_t typed);
 
+// True when the typed character is the hot letter itself in either case
+// ('Н' is chosen by 'н' and 'Н' only, never by 'y' on the same key): the
+// plain-letter rule of dialogs, where a letter the user never saw must not
+// answer a question.
+bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed);
+
 // The key code a plain typed character carries: (scan << 8) | ch.
 std::uint16_t CharKeyCode(std::uint8_t ch);
 

@@ -3,6 +3,7 @@
 #include "ui/terminal/ncurses_backend.h"
 
 #include <curses.h>
+#include <term.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <linux/kd.h>
@@ -30,21 +31,46 @@ void UseUtf8Locale() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Looks the terminal type up before curses takes the terminal: a type
+// without a description, or one that cannot place the cursor (a full screen
+// there is garbage that no key can leave), is refused.
+bool UsableType(const char* term, int out_fd, NcursesBackend::Refusal& refusal) {
+  int error = 0;
+  if (setupterm(term, out_fd, &error) != OK) {
+    refusal = NcursesBackend::Refusal::kUnknownType;
+    return false;
+  }
+  const char* cup = tigetstr("cup");
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  if (!addressable) refusal = NcursesBackend::Refusal::kNoCursorAddressing;
+  return addressable;
+}
+
 }  // namespace
 
-std::unique_ptr<NcursesBackend> NcursesBackend::Open(const Options& options) {
+std::unique_ptr<NcursesBackend> NcursesBackend::Open(const Options& options, Refusal* refusal) {
   std::unique_ptr<NcursesBackend> backend(new NcursesBackend(options.esc_delay_ms));
-  if (!backend->Start(options)) return nullptr;
+  Refusal why = Refusal::kNotATerminal;
+  if (!backend->Start(options, why)) {
+    if (refusal != nullptr) *refusal = why;
+    return nullptr;
+  }
   return backend;
 }
 
-bool NcursesBackend::Start(const Options& options) {
+bool NcursesBackend::Start(const Options& options, Refusal& refusal) {
   std::FILE* in = options.input ? options.input : stdin;
   std::FILE* out = options.output ? options.output : stdout;
+  refusal = Refusal::kNotATerminal;
   if (!isatty(fileno(in)) && options.input == nullptr) return false;
+  if (!UsableType(options.term, fileno(out), refusal)) return false;
   UseUtf8Locale();
   screen_ = newterm(options.term, out, in);
-  if (screen_ == nullptr) return false;
+  if (screen_ == nullptr) {
+    refusal = Refusal::kUnknownType;
+    return false;
+  }
   set_term(screen_);
   tty_fd_ = fileno(in);
   set_escdelay(options.esc_delay_ms);
@@ -182,6 +208,15 @@ void NcursesBackend::LocalTime(int& hour, int& minute, int& second) const {
   hour = local.tm_hour;
   minute = local.tm_min;
   second = local.tm_sec;
+}
+
+void NcursesBackend::LocalDate(int& year, int& month, int& day) const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  year = local.tm_year + 1900;
+  month = local.tm_mon + 1;
+  day = local.tm_mday;
 }
 
 void NcursesBackend::Suspend() {

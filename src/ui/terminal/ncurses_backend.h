@@ -24,13 +24,22 @@ class NcursesBackend final : public Backend {
     const char* term = nullptr;   // terminal type; $TERM when null
     int esc_delay_ms = 25;        // how long an Esc waits for the key it prefixes
     bool mouse = true;
-    // Restore the terminal on SIGINT, SIGTERM, SIGHUP and on a crash.
+    // Note SIGINT, SIGTERM, SIGHUP and SIGQUIT as a kTerminate event, and
+    // restore the terminal on a crash (see terminal_guard.h).
     bool guard_signals = true;
   };
 
+  // Why a terminal cannot be used.
+  enum class Refusal {
+    kNotATerminal,        // the input is no terminal
+    kUnknownType,         // no description of the terminal type (TERM) is installed
+    kNoCursorAddressing,  // the type cannot place the cursor (TERM=dumb, a printing terminal)
+  };
+
   // Takes over the terminal in full-screen mode. nullptr when there is no
-  // usable terminal (not a terminal, unknown type); nothing is changed then.
-  static std::unique_ptr<NcursesBackend> Open(const Options& options);
+  // usable terminal, with the reason in `refusal` when given; nothing is
+  // changed then.
+  static std::unique_ptr<NcursesBackend> Open(const Options& options, Refusal* refusal = nullptr);
   static std::unique_ptr<NcursesBackend> Open() { return Open(Options{}); }
   // Gives the terminal back as it was found.
   ~NcursesBackend() override;
@@ -41,10 +50,12 @@ class NcursesBackend final : public Backend {
   int Height() const override;
   bool HasColors() const override { return color_mode_ != ColorMode::kMono; }
   void Present(const ScreenBuffer& frame, const CursorState& cursor) override;
-  // A negative timeout waits until input arrives.
+  // A negative timeout waits until input arrives. A request to end noted by
+  // the signal guard, or a terminal that is gone, comes as kTerminate.
   std::optional<TerminalEvent> ReadEvent(int timeout_ms) override;
   std::int64_t NowMs() const override;
   void LocalTime(int& hour, int& minute, int& second) const override;
+  void LocalDate(int& year, int& month, int& day) const override;
   // Suspend also makes the program ignore SIGINT and SIGQUIT until Resume, so
   // Ctrl+C in the shell stops only the shell's own programs.
   void Suspend() override;
@@ -53,11 +64,13 @@ class NcursesBackend final : public Backend {
 
  private:
   explicit NcursesBackend(int esc_delay_ms) : decoder_(esc_delay_ms) {}
-  bool Start(const Options& options);
+  bool Start(const Options& options, Refusal& refusal);
   void SetUpColors();
   void PutCell(int x, int y, Cell cell);
   void ShowCursor(const CursorState& cursor);
   std::optional<TerminalEvent> NextReady();
+  bool TerminalGone();
+  static std::optional<TerminalEvent> Terminate(int signal_number);
   void HandleKeyCode(int code, std::int64_t now_ms);
   void HandleMouse();
   void HandleMouseReport(int x, int y, std::uint64_t state);
@@ -82,6 +95,7 @@ class NcursesBackend final : public Backend {
   std::unordered_map<int, std::optional<KeyInput>> key_names_;
   std::uint8_t mouse_held_ = 0;
   bool console_tone_ = true;  // until the console refuses the tone ioctl
+  int readable_failures_ = 0;  // reads in a row that failed early on a readable terminal
 };
 
 }  // namespace vx::ui

@@ -2,6 +2,9 @@
 // reports and resizes straight into events.
 
 #include <curses.h>
+#include <poll.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "ui/terminal/ncurses_backend.h"
+#include "ui/terminal/terminal_guard.h"
 
 namespace vx::ui {
 
@@ -20,9 +24,29 @@ std::optional<TerminalEvent> NcursesBackend::NextReady() {
   return ev;
 }
 
+// A read that failed before its time was up: either a signal interrupted it,
+// or the terminal is gone. A hung-up terminal says so to poll; one at its end
+// of input stays readable while every read finds nothing, which a few
+// failures in a row tell apart from a stray interruption.
+bool NcursesBackend::TerminalGone() {
+  pollfd fd{tty_fd_, POLLIN, 0};
+  if (::poll(&fd, 1, 0) < 0) return false;
+  if ((fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  readable_failures_ = (fd.revents & POLLIN) != 0 ? readable_failures_ + 1 : 0;
+  return readable_failures_ >= 3;
+}
+
+std::optional<TerminalEvent> NcursesBackend::Terminate(int signal_number) {
+  TerminalEvent ev;
+  ev.kind = TerminalEvent::Kind::kTerminate;
+  ev.x = signal_number;
+  return ev;
+}
+
 std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
   const std::int64_t deadline = timeout_ms < 0 ? -1 : NowMs() + timeout_ms;
   for (;;) {
+    if (guard_signals_ && terminal_guard::StopSignal() != 0) return Terminate(terminal_guard::StopSignal());
     if (auto ev = NextReady()) return ev;
     const std::int64_t before = NowMs();
     // Wait for input, but no longer than the caller allows or a pending Esc
@@ -34,6 +58,7 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
     wint_t input = 0;
     const int rc = wget_wch(stdscr, &input);
     const std::int64_t now = NowMs();
+    if (rc != ERR) readable_failures_ = 0;
     if (rc == KEY_CODE_YES) {
       HandleKeyCode(static_cast<int>(input), now);
       continue;
@@ -45,8 +70,11 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
     decoder_.Tick(now);
     if (auto ev = NextReady()) return ev;
     if (deadline >= 0 && now >= deadline) return std::nullopt;
-    // Input that fails at once (a closed terminal) must not become a busy loop.
-    if (wait < 0 || now - before < wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (wait < 0 || now - before < wait) {
+      if (TerminalGone()) return Terminate(SIGHUP);
+      // Input that fails at once must not become a busy loop.
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 }
 

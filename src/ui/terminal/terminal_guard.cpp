@@ -8,12 +8,24 @@
 namespace vx::ui::terminal_guard {
 namespace {
 
-constexpr std::array<int, 9> kSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                         SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t kCount = kStopSignals.size() + kCrashSignals.size();
 
-// Signal handlers can reach no object, so the saved dispositions live here.
-std::array<struct sigaction, kSignals.size()> g_previous{};
+int SignalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] : kCrashSignals[i - kStopSignals.size()]; }
+
+// Signal handlers can reach no object, so the saved dispositions and the
+// noted request live here.
+std::array<struct sigaction, kCount> g_previous{};
 volatile std::sig_atomic_t g_installed = 0;
+volatile std::sig_atomic_t g_stop_signal = 0;
+
+// Only a store to a sig_atomic_t: the writing of emergency copies and the
+// terminal's restoring happen in the program's loop, where any call is safe.
+// A second request (a hang-up often brings SIGHUP twice) keeps the first.
+extern "C" void NoteStop(int signal_number) {
+  if (g_stop_signal == 0) g_stop_signal = signal_number;
+}
 
 extern "C" void RestoreAndReraise(int signal_number) {
   // endwin is not async-signal-safe in general, but the program is about to
@@ -26,22 +38,29 @@ extern "C" void RestoreAndReraise(int signal_number) {
 }  // namespace
 
 void Install() {
-  struct sigaction action {};
-  action.sa_handler = RestoreAndReraise;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+  struct sigaction stop {};
+  stop.sa_handler = NoteStop;
+  sigemptyset(&stop.sa_mask);
+  // No SA_RESTART: a wait for input is interrupted, so the loop sees the
+  // request at once.
+  stop.sa_flags = 0;
+  struct sigaction crash {};
+  crash.sa_handler = RestoreAndReraise;
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   // A second call (after IgnoreInterrupts) re-arms the handlers but keeps the
   // dispositions saved by the first.
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    sigaction(kSignals[i], &action, g_installed ? nullptr : &g_previous[i]);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    sigaction(SignalAt(i), i < kStopSignals.size() ? &stop : &crash, g_installed ? nullptr : &g_previous[i]);
   }
   g_installed = 1;
 }
 
 void Remove() {
   if (!g_installed) return;
-  for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
+  for (std::size_t i = 0; i < kCount; ++i) sigaction(SignalAt(i), &g_previous[i], nullptr);
   g_installed = 0;
+  g_stop_signal = 0;
 }
 
 void IgnoreInterrupts() {
@@ -51,5 +70,7 @@ void IgnoreInterrupts() {
   sigaction(SIGINT, &ignore, nullptr);
   sigaction(SIGQUIT, &ignore, nullptr);
 }
+
+int StopSignal() { return g_stop_signal; }
 
 }  // namespace vx::ui::terminal_guard

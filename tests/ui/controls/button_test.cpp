@@ -57,7 +57,8 @@ TEST_F(ButtonTest, AClickShowsThePressedFaceAndPressesOnReleaseOverIt) {
   EXPECT_EQ(dialog->Current(), find) << "a click also focuses the button";
 }
 
-TEST_F(ButtonTest, HotLettersWorkInBothKeyboardLayouts) {
+// Alt follows the key in either layout; a plain letter only the shown letter.
+TEST_F(ButtonTest, AltHotKeysFollowTheKeyPlainLettersTheShownLetter) {
   struct Case {
     const char* name;
     bool focus_on_button;
@@ -70,8 +71,9 @@ TEST_F(ButtonTest, HotLettersWorkInBothKeyboardLayouts) {
       {"Alt+Х from the input line", false, [](ControlsTest& t) { t.Key(kbAltLBracket); }, {cmSwitch}, ""},
       {"plain п goes into the input line", false, [](ControlsTest& t) { t.Type("п"); }, {}, C("п")},
       {"plain п with a button focused", true, [](ControlsTest& t) { t.Type("п"); }, {cmFind}, ""},
-      {"plain G, the key of п", true, [](ControlsTest& t) { t.Type("G"); }, {cmFind}, ""},
-      {"plain [, the key of х", true, [](ControlsTest& t) { t.Type("["); }, {cmSwitch}, ""},
+      {"plain П with a button focused", true, [](ControlsTest& t) { t.Type("П"); }, {cmFind}, ""},
+      {"plain G, the key of п, does nothing", true, [](ControlsTest& t) { t.Type("G"); }, {}, ""},
+      {"plain [, the key of х, does nothing", true, [](ControlsTest& t) { t.Type("["); }, {}, ""},
       {"Space on the focused button", true, [](ControlsTest& t) { t.Key(kbSpace); }, {cmSwitch}, ""},
   };
   for (const Case& c : cases) {

@@ -80,7 +80,10 @@ TEST_F(ClusterTest, HotLettersFocusTheClusterAndMarkTheirItem) {
   Run();
   EXPECT_EQ(dialog->Current(), boxes);
   EXPECT_EQ(boxes->Value(), 0b0100);
-  Type("c");  // the key of с, plain, while the cluster has the focus
+  Type("c");  // the key of с in the other layout: not the letter shown
+  Run();
+  EXPECT_EQ(boxes->Value(), 0b0100);
+  Type("С");  // the shown letter, plain, while the cluster has the focus
   Run();
   EXPECT_EQ(boxes->Value(), 0b0110);
   Key(kbAltL);  // Д of "Ра~д~ианы"

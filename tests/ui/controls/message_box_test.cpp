@@ -103,7 +103,9 @@ TEST_F(ControlsTest, MessageBoxAnswersWithTheCommandOfThePressedButton) {
       {"Tab then Enter", [](ControlsTest& t) { t.Key(kbTab); t.Key(kbEnter); }, cmNo},
       {"Alt+Н", [](ControlsTest& t) { t.Key(kbAltY); }, cmNo},
       {"plain н", [](ControlsTest& t) { t.Type("н"); }, cmNo},
-      {"plain y, the key of н", [](ControlsTest& t) { t.Type("y"); }, cmNo},
+      {"plain Н", [](ControlsTest& t) { t.Type("Н"); }, cmNo},
+      // A letter on the key of н in the other layout answers nothing.
+      {"plain y, then Esc", [](ControlsTest& t) { t.Type("y"); t.Key(kbEsc); }, cmCancel},
       {"Alt+Д", [](ControlsTest& t) { t.Key(kbAltL); }, cmYes},
       {"click on Отмена", [](ControlsTest& t) { t.Click(50, 14); }, cmCancel},
       {"click on Нет", [](ControlsTest& t) { t.Click(38, 14); }, cmNo},

@@ -104,7 +104,10 @@ TEST_F(LabelTest, PlainHotLetterReachesTheLabelOnlyWhenTheFocusedViewLeavesIt) {
   EXPECT_EQ(first->Text(), C("н"));
   EXPECT_EQ(dialog->Current(), first);
   boxes->Focus();
-  Type("y");  // the key of н, while the check boxes have the focus
+  Type("y");  // the key of н in the other layout: not the letter shown
+  Run();
+  EXPECT_EQ(dialog->Current(), boxes);
+  Type("Н");  // the shown letter, in either case
   Run();
   EXPECT_EQ(dialog->Current(), second);
 }

@@ -59,22 +59,28 @@ TEST(ColorItemsTest, GroupsEditTheirPaletteEntries) {
   const std::vector<TColorGroup> groups = StandardColorGroups();
   ASSERT_EQ(groups.size(), 4u);
   const char* names[] = {"Панель экрана", "Меню", "Диалоговые окна", "Редактор"};
-  const std::size_t counts[] = {1, 6, 29, 6};
+  const std::size_t counts[] = {1, 6, 30, 6};
   const int first[] = {1, 2, 33, 8};
   for (std::size_t g = 0; g < groups.size(); ++g) {
     SCOPED_TRACE(names[g]);
     EXPECT_EQ(Cp866ToUtf8(groups[g].name), names[g]);
     ASSERT_EQ(groups[g].items.size(), counts[g]);
-    for (std::size_t i = 0; i < counts[g]; ++i) EXPECT_EQ(groups[g].items[i].index, first[g] + static_cast<int>(i));
+    // A dialog group's last item is its marked-day colour, after the palette.
+    const std::size_t consecutive = g == 2 ? counts[g] - 1 : counts[g];
+    for (std::size_t i = 0; i < consecutive; ++i) EXPECT_EQ(groups[g].items[i].index, first[g] + static_cast<int>(i));
   }
   EXPECT_EQ(Cp866ToUtf8(groups[0].items[0].name), "Цвет");
   EXPECT_EQ(Cp866ToUtf8(groups[1].items[5].name), "Первая буква выбранного");
   EXPECT_EQ(Cp866ToUtf8(groups[2].items[0].name), "Рамка/фон");
   EXPECT_EQ(Cp866ToUtf8(groups[2].items[28].name), "Информационная панель");
+  EXPECT_EQ(Cp866ToUtf8(groups[2].items[29].name), "Сегодня в календаре");
+  EXPECT_EQ(groups[2].items[29].index, 128);
+  EXPECT_EQ(DialogColorItems(dpBlueDialog).back().index, 129);
   EXPECT_EQ(Cp866ToUtf8(groups[3].items[5].name), "Обычный текст");
   // The other dialog and window palettes count from their own bases.
   EXPECT_EQ(DialogColorItems(dpBlueDialog).front().index, 65);
-  EXPECT_EQ(DialogColorItems(dpCyanDialog).back().index, 125);
+  EXPECT_EQ(DialogColorItems(dpCyanDialog)[28].index, 125);
+  EXPECT_EQ(DialogColorItems(dpCyanDialog).back().index, 130);
   EXPECT_EQ(WindowColorItems(wpCyanWindow).front().index, 16);
   EXPECT_EQ(WindowColorItems(wpGrayWindow).back().index, 29);
 }

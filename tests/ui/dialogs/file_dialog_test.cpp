@@ -1,11 +1,13 @@
 #include "ui/dialogs/file_dialog.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "file_dialog_fixture.h"
 #include "ui/controls/history_store.h"
 #include "ui/core/program.h"
 #include "ui/dialogs/file_list.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/dialogs/standard_dialogs.h"
 
 namespace vx::ui::dialogs_test {
@@ -253,6 +255,27 @@ TEST_F(FileDialogTest, ALongListMovesAndScrollsByColumns) {
   EXPECT_EQ(names, (std::vector<std::string>{"f107                      ", "f115                      ",
                                              "f119                      "}));
   EXPECT_EQ(first_column, (Lines{"f107", "f108", "f109", "f110", "f111", "f112", "f113", "f114"}));
+}
+
+// The current directory deleted under the program: the dialog says so and
+// starts in the home directory, so a bare name is never saved into "/".
+TEST_F(FileDialogTest, ADeletedCurrentDirectoryIsSaidAndTheHomeDirectoryShown) {
+  tree.Dir("gone");
+  ASSERT_EQ(::chdir(tree.Path("gone").c_str()), 0);
+  ASSERT_EQ(::rmdir(tree.Path("gone").c_str()), 0);
+  std::string warning;
+  std::string header;
+  Open({[&] {
+          for (const std::string& row : Rows(0, 0, 80, 25)) warning += row;
+          Key(kbEnter);
+        },
+        [&] {
+          header = Header();
+          Key(kbEsc);
+        }});
+  EXPECT_NE(warning.find("Текущий каталог недоступен"), std::string::npos) << warning;
+  EXPECT_NE(header.find(work + "/docs/"), std::string::npos) << header;
+  EXPECT_EQ(CurrentDirectory(), work + "/docs");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ std::string g_save_as_name;
 
 std::uint16_t RecordingDialog(int code, void* info) {
   Recorded r{code, {}};
-  if (code >= edReadError && code <= edSaveModify && info != nullptr)
+  const bool named = (code >= edReadError && code <= edSaveModify) || code >= edFileExists;
+  if (named && info != nullptr)
     r.name = *static_cast<const std::string*>(info);
   if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(g_save_as_name);
   g_calls.push_back(r);
@@ -194,7 +195,7 @@ TEST_F(FileEditorTest, FailedSaveAsKeepsTheOldName) {
   Command(cmSaveAs);
   ASSERT_EQ(g_calls.size(), 2u);
   EXPECT_EQ(g_calls[1].code, edCreateError);
-  EXPECT_EQ(g_calls[1].name, g_save_as_name);
+  EXPECT_EQ(g_calls[1].name, g_save_as_name + C(": нет такого каталога"));  // the name with the cause
   EXPECT_EQ(window_->editor->FileName(), "");
   EXPECT_NE(Row(1).find(U(C("Новый файл"))), std::string::npos);
   EXPECT_TRUE(window_->editor->Modified());
@@ -277,6 +278,101 @@ TEST_F(FileEditorTest, QuitAsksEveryModifiedWindow) {
   EXPECT_EQ(g_calls.size(), 2u);
 }
 
+// Another program changed the file after it was read: a save asks before
+// overwriting that change (No keeps it; the user may save elsewhere), and
+// after an own save the next one does not ask again.
+TEST_F(FileEditorTest, ASaveDoesNotSilentlyOverwriteAnOutsideChange) {
+  UseRecorder();
+  const fs::path file = dir / "shared.txt";
+  WriteFile(file, "mine\n");
+  OpenFile(file.string());
+  Type("+");
+  WriteFile(file, "theirs, longer\n");
+  g_answers = {cmNo};
+  Command(cmSave);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0].code, edChangedOnDisk);
+  EXPECT_EQ(g_calls[0].name, file.string());
+  EXPECT_EQ(ReadFile(file), "theirs, longer\n");
+  EXPECT_TRUE(window_->editor->Modified());
+  g_calls.clear();
+  g_answers = {cmYes};
+  Command(cmSave);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(ReadFile(file), "+mine\n");
+  g_calls.clear();
+  Type("!");
+  Command(cmSave);  // our own last save is no outside change
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(ReadFile(file), "+!mine\n");
+  // The same content written again by someone else still counts: the
+  // modification time moved although the size did not.
+  ::usleep(20000);
+  WriteFile(file, "+!mine\n");
+  Type("?");
+  g_answers = {cmNo};
+  Command(cmSave);
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0].code, edChangedOnDisk);
+}
+
+// Gaining the focus while the file has changed on disk offers to read it
+// again, once for each outside change.
+TEST_F(FileEditorTest, AnOutsideChangeIsOfferedForReadingOnce) {
+  UseRecorder();
+  const fs::path file = dir / "watched.txt";
+  WriteFile(file, "one\n");
+  OpenFile(file.string());
+  window_->editor->CheckDiskChange();
+  EXPECT_TRUE(g_calls.empty());  // unchanged: nothing to offer
+  WriteFile(file, "two, from outside\n");
+  g_answers = {cmNo};
+  window_->editor->CheckDiskChange();
+  ASSERT_EQ(g_calls.size(), 1u);
+  EXPECT_EQ(g_calls[0].code, edReloadChanged);
+  EXPECT_EQ(Text(), "one\n");
+  window_->editor->CheckDiskChange();
+  EXPECT_EQ(g_calls.size(), 1u);  // the same change is not offered again
+  ::usleep(20000);
+  WriteFile(file, "three\n");
+  g_answers = {cmYes};
+  window_->editor->CheckDiskChange();
+  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(Text(), "three\n");
+  EXPECT_FALSE(window_->editor->Modified());
+  // Read again, the file is this editor's own version: saving asks nothing.
+  Type("+");
+  Command(cmSave);
+  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_EQ(ReadFile(file), "+three\n");
+}
+
+// Save As onto another file that exists asks first; No keeps both files and
+// the old name, Yes replaces it.
+TEST_F(FileEditorTest, SaveAsOntoAnExistingFileAsks) {
+  UseRecorder();
+  const fs::path other = dir / "other.txt";
+  struct Case {
+    std::uint16_t answer;
+    const char* on_disk;
+    bool renamed;
+  };
+  for (const Case& c : {Case{cmNo, "precious\n", false}, Case{cmYes, "draft", true}}) {
+    SCOPED_TRACE(c.answer);
+    g_calls.clear();
+    WriteFile(other, "precious\n");
+    Open("|draft");
+    g_save_as_name = other.string();
+    g_answers = {cmOK, c.answer};
+    Command(cmSaveAs);
+    ASSERT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[1].code, edFileExists);
+    EXPECT_EQ(g_calls[1].name, other.string());
+    EXPECT_EQ(ReadFile(other), c.on_disk);
+    EXPECT_EQ(window_->editor->FileName(), c.renamed ? other.string() : "");
+  }
+}
+
 // Every message of the standard editor dialogs: text, title and buttons.
 TEST_F(FileEditorTest, StandardMessageBoxes) {
   struct Case {
@@ -287,6 +383,7 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
   };
   const char* kOk = "║                      OK   ▄                   ║";
   const char* kYesNoCancel = "║          Да   ▄     Нет   ▄    Отмена ▄       ║";
+  const char* kYesNo = "║                Да   ▄     Нет   ▄             ║";
   const std::vector<Case> cases = {
       {edOutOfMemory, "Нет памяти для этой операции.", "Ошибка", kOk},
       {edReadError, "Ошибка чтения файла a.txt.", "Ошибка", kOk},
@@ -295,6 +392,9 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
       {edSaveModify, "a.txt был изменен. Сохранить?", "Информация", kYesNoCancel},
       {edSaveUntitled, "Сохранить новый файл?", "Информация", kYesNoCancel},
       {edSearchFailed, "Искомая строка не найдена.", "Ошибка", kOk},
+      {edFileExists, "Файл a.txt уже существует. Заменить?", "Предупреждение", kYesNo},
+      {edChangedOnDisk, "Файл a.txt изменен другой программой.", "Предупреждение", kYesNo},
+      {edReloadChanged, "Файл a.txt изменен другой программой.", "Предупреждение", kYesNo},
   };
   const std::string name = "a.txt";
   for (const Case& c : cases) {

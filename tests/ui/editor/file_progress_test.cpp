@@ -38,6 +38,7 @@ class TickingTerminal : public Backend {
   std::optional<TerminalEvent> ReadEvent(int timeout_ms) override { return inner_->ReadEvent(timeout_ms); }
   std::int64_t NowMs() const override { return now_ms_ += tick_ms; }
   void LocalTime(int& hour, int& minute, int& second) const override { inner_->LocalTime(hour, minute, second); }
+  void LocalDate(int& year, int& month, int& day) const override { inner_->LocalDate(year, month, day); }
   void Suspend() override {}
   void Resume() override {}
   void Tone(int, int) override {}

@@ -101,21 +101,22 @@ TEST_F(MemoTest, TextNeverOutgrowsTheBuffer) {
   EXPECT_EQ(memo->Text(), "012345");
 }
 
-TEST_F(MemoTest, OutOfRoomIsReported) {
+// A full memo refuses a key with the bell alone: no message box.
+TEST_F(MemoTest, FullMemoRefusesAKeyWithTheBell) {
   auto d = MakeDialog(3);
   desk_dialog = app->DeskTop()->Insert(std::move(d));
   memo->Select();
   Run();
-  std::vector<std::string> shown;
-  OnDialog([&] {
-    shown = Rows(15, 10, 64, 11);
-    Key(kbEnter);
-  });
   Type("abcd");
   Run();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("Нет памяти для этой операции."), std::string::npos) << shown[0];
   EXPECT_EQ(memo->Text(), "abc");
+  EXPECT_EQ(DialogsSeen(), 0);
+  EXPECT_EQ(term->Tones().size(), 1u);
+  Key(kbBack);
+  Type("x");
+  Run();
+  EXPECT_EQ(memo->Text(), "abx");
+  EXPECT_EQ(term->Tones().size(), 1u);
 }
 
 }  // namespace

@@ -150,6 +150,40 @@ TEST_F(Decoding, KeyAfterTheDelayIsNotAlt) {
   EXPECT_EQ(Codes(), (std::vector<std::uint16_t>{kbEsc, 0x1E61}));
 }
 
+// A control sequence the terminal library did not know arrives as Esc, '['
+// and its characters at once: it is swallowed whole, never typed as text.
+// Esc '[' alone is Alt+[, and a sequence cut short by a key drops only itself.
+TEST_F(Decoding, UnknownControlSequencesAreSwallowedWhole) {
+  struct Case {
+    const char* name;
+    std::u32string input;  // all arriving at once
+    std::vector<std::uint16_t> codes;
+  };
+  const std::vector<Case> cases = {
+      {"\\e[99~ then a", U"\x1b[99~a", {0x1E61}},
+      {"focus in and out", U"\x1b[I\x1b[O", {}},
+      {"F10 of an xterm taken for a vt100", U"\x1b[21~", {}},
+      {"with intermediates", U"\x1b[1;5:3 q", {}},
+      {"cut short by Enter", U"\x1b[12\r", {kbEnter}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char32_t ch : c.input) Char(ch, 0);
+    decoder_.Tick(100);
+    EXPECT_EQ(Codes(), c.codes);
+  }
+  Char(0x1B, 200);
+  Char(U'[', 200);
+  EXPECT_TRUE(Codes().empty());
+  EXPECT_EQ(decoder_.MsUntilDeadline(210), 15);
+  decoder_.Tick(225);
+  const std::vector<std::uint16_t> alt_bracket = Codes();
+  ASSERT_EQ(alt_bracket.size(), 1u);
+  Char(0x1B, 300);
+  Char(U'x', 300);
+  EXPECT_EQ(Codes(), std::vector<std::uint16_t>{kbAltX});  // other Alt keys as before
+}
+
 TEST_F(Decoding, EscEscGivesEscAndWaitsAgain) {
   Char(0x1B, 0);
   Char(0x1B, 5);

@@ -104,6 +104,19 @@ TEST(HotLetters, MatchCaseAndLayoutButNotOtherKeys) {
   }
 }
 
+// In dialogs a plain letter answers only as the letter shown, in either case.
+TEST(HotLetters, ShownLetterMatchesCaseOnly) {
+  const struct { std::string hot, typed; bool match; } cases[] = {
+      {"Н", "н", true},  {"Н", "Н", true},  {"Н", "y", false}, {"Н", "Y", false}, {"Д", "l", false},
+      {"K", "k", true},  {"K", "K", true},  {"K", "л", false}, {"Ё", "ё", true},  {"Ё", "`", false},
+      {"я", "Я", true},  {"C", "с", false}, {"O", "0", false}, {"░", "░", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hot + " / " + c.typed);
+    EXPECT_EQ(HotLetterShown(CpByte(c.hot), CpByte(c.typed)), c.match);
+  }
+}
+
 TEST(CharKeyCodes, CarryTheScanCodeOfTheKey) {
   EXPECT_EQ(CharKeyCode('a'), 0x1E61);
   EXPECT_EQ(CharKeyCode(CpByte("ф")), 0x1E00 | CpByte("ф"));

@@ -35,7 +35,7 @@ class PtyBackend : public ::testing::TestWithParam<const char*> {
     options.input = slave_file_;
     options.output = slave_file_;
     options.term = GetParam();
-    options.guard_signals = false;
+    options.guard_signals = guard_signals_;
     backend_ = NcursesBackend::Open(options);
     ASSERT_NE(backend_, nullptr);
     Drain();
@@ -65,6 +65,7 @@ class PtyBackend : public ::testing::TestWithParam<const char*> {
     return codes;
   }
 
+  bool guard_signals_ = false;
   int master_ = -1;
   std::FILE* slave_file_ = nullptr;
   std::unique_ptr<NcursesBackend> backend_;
@@ -103,6 +104,14 @@ TEST_P(PtyBackend, AltAndCyrillicAndLoneEsc) {
   EXPECT_EQ(ReadKeys(expected.size()), expected);
   Type("\033");
   EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{kbEsc});
+}
+
+// Sequences the terminal's description does not name (an unknown key, focus
+// reports) reach the program as nothing, not as the text "99~" or "I".
+TEST_P(PtyBackend, UnknownSequencesAreNotTyped) {
+  Type("\x1b[99~\x1b[I\x1b[Oz");
+  EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{0x2C7A});
+  EXPECT_FALSE(backend_->ReadEvent(100).has_value());
 }
 
 TEST_P(PtyBackend, ReadTimesOutWithoutInput) {
@@ -186,6 +195,18 @@ TEST_P(PtyBackend, ToneWithoutSpeakerRingsTheBell) {
   EXPECT_NE(Drain().find('\a'), std::string::npos);
 }
 
+// The terminal closing (its master side gone) without any signal: the wait
+// for input ends with a request to end, as a hang-up would make, instead of
+// polling a dead terminal for ever.
+TEST_P(PtyBackend, AVanishedTerminalAsksTheProgramToEnd) {
+  ::close(master_);
+  master_ = -1;
+  const auto ev = backend_->ReadEvent(3000);
+  ASSERT_TRUE(ev.has_value());
+  EXPECT_EQ(ev->kind, TerminalEvent::Kind::kTerminate);
+  EXPECT_EQ(ev->x, SIGHUP);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen"));
 
@@ -213,6 +234,60 @@ TEST_P(PtyMouse, ReportsArrivingTogetherAreEachAnEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Xterm, PtyMouse, ::testing::Values("xterm-256color"));
+
+// A terminal type without a description, or one that cannot place the
+// cursor, is refused before anything is sent, with the reason.
+TEST(NcursesRefusal, UnknownTypesAndTypesWithoutCursorAddressingAreRefused) {
+  struct Case {
+    const char* term;
+    NcursesBackend::Refusal refusal;
+  };
+  for (const Case& c : {Case{"dumb", NcursesBackend::Refusal::kNoCursorAddressing},
+                        Case{"no-such-terminal-type", NcursesBackend::Refusal::kUnknownType}}) {
+    SCOPED_TRACE(c.term);
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::FILE* file = fdopen(slave, "r+");
+    NcursesBackend::Options options;
+    options.input = file;
+    options.output = file;
+    options.term = c.term;
+    options.guard_signals = false;
+    NcursesBackend::Refusal refusal = NcursesBackend::Refusal::kNotATerminal;
+    EXPECT_EQ(NcursesBackend::Open(options, &refusal), nullptr);
+    EXPECT_EQ(refusal, c.refusal);
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char buf[64];
+    EXPECT_LE(read(master, buf, sizeof buf), 0);  // nothing was sent
+    std::fclose(file);
+    close(master);
+  }
+}
+
+// The backend with its signal guard on.
+class PtyGuarded : public PtyBackend {
+ protected:
+  PtyGuarded() { guard_signals_ = true; }
+};
+
+// A termination signal does nothing in its handler but note itself: the
+// process lives on, the terminal keeps its mode, and the next read hands the
+// request to the program's loop, which can then do the unsafe work (writing
+// files, giving the terminal back) safely.
+TEST_P(PtyGuarded, ATerminationSignalIsOnlyNotedForTheLoop) {
+  for (const int signal_number : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    ASSERT_EQ(std::raise(signal_number), 0);
+    const auto ev = backend_->ReadEvent(2000);
+    ASSERT_TRUE(ev.has_value());
+    EXPECT_EQ(ev->kind, TerminalEvent::Kind::kTerminate);
+    EXPECT_EQ(ev->x, SIGTERM);  // the first request is the one kept
+    EXPECT_TRUE(Drain().empty());  // the handler wrote nothing to the terminal
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Xterm, PtyGuarded, ::testing::Values("xterm-256color"));
 
 }  // namespace
 }  // namespace vx::ui
