@@ -118,10 +118,7 @@ bool HotLetterMatches(std::uint8_t hot_letter, std::uint8_t typed) {
 }
 
 bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed) {
-  const auto upper = [](std::uint8_t c) {
-    return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : UpperCp866(c);
-  };
-  return hot_letter != 0 && upper(hot_letter) == upper(typed);
+  return hot_letter != 0 && Cp866ToUpper(hot_letter) == Cp866ToUpper(typed);
 }
 
 std::uint16_t CharKeyCode(std::uint8_t ch) {
