@@ -16,7 +16,7 @@ DEPENDS = {
     "text": [],
     "numeric": ["text"],
     "calc": ["numeric", "text"],
-    "calendar": [],
+    "calendar": ["text"],
     "settings": ["numeric"],
     "dictionary": ["text"],
     "document": ["text"],

@@ -1,12 +1,11 @@
 #include "calc/normalise.h"
 
 #include "calc/operator_table.h"
+#include "text/char_class.h"
 
 namespace vx {
 
-bool IsLetter(std::uint8_t c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF1);
-}
+bool IsLetter(std::uint8_t c) { return IsCp866LatinLetter(c) || IsCp866RussianLetter(c); }
 
 bool IsBlankOrBracket(std::uint8_t c) {
   return c == ' ' || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '|' || c == '}';

@@ -6,6 +6,7 @@
 
 #include "cli/dict_command.h"
 #include "text/cp866.h"
+#include "text/utf8.h"
 
 namespace vx::cli {
 namespace {
@@ -78,7 +79,7 @@ std::string Quoted(std::string_view argument) {
     // A control character (Esc, BEL) from an argument must not reach the
     // terminal, where it would act instead of being shown.
     const bool control = static_cast<unsigned char>(argument[i]) < 0x20 || argument[i] == 0x7F;
-    if (cp866_detail::DecodeUtf8(argument, i) && !control) {
+    if (DecodeUtf8(argument, i) && !control) {
       out.append(argument.substr(start, i - start));
     } else {
       out += "\uFFFD";
@@ -87,11 +88,7 @@ std::string Quoted(std::string_view argument) {
   return out + "»";
 }
 
-bool IsUtf8(std::string_view argument) {
-  for (std::size_t i = 0; i < argument.size();)
-    if (!cp866_detail::DecodeUtf8(argument, i)) return false;
-  return true;
-}
+bool IsUtf8(std::string_view argument) { return IsValidUtf8(argument); }
 
 int UsageError(CliIo& io, std::string_view message) {
   io.err << "varnelix: " << message << '\n';

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "text/char_class.h"
+
 namespace vx::dictd {
 namespace {
 
@@ -107,8 +109,8 @@ class ArticleBuilder {
 
 }  // namespace
 
-bool IsCyrillic(unsigned char c) { return (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF1); }
-bool IsLatin(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsCyrillic(unsigned char c) { return IsCp866RussianLetter(c); }
+bool IsLatin(unsigned char c) { return IsCp866LatinLetter(c); }
 
 Article ParseArticle(std::string_view body, std::string_view headword) {
   ArticleBuilder builder;

@@ -41,7 +41,8 @@ struct Article {
 // out when it starts with `headword` (compared without case).
 Article ParseArticle(std::string_view body, std::string_view headword);
 
-// Code page 866 character classes used by the condensing rules.
+// Code page 866 character classes used by the condensing rules: the Russian
+// letters (А..я, Ё, ё) and the Latin ones, as text/char_class.h defines them.
 bool IsCyrillic(unsigned char c);
 bool IsLatin(unsigned char c);
 

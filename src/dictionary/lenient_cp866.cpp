@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "text/cp866.h"
+#include "text/utf8.h"
 
 namespace vx::dictd {
 namespace {
@@ -30,20 +31,6 @@ constexpr std::array kStandIns = std::to_array<StandIn>({
     {0x010C, "C"}, {0x0142, "l"}, {0x0141, "L"}, {0x0456, "i"}, {0x0406, "I"}, {0x2116, "N"},
 });
 
-// Decodes one UTF-8 character at `i` and moves past it; nullopt for a broken sequence.
-std::optional<char32_t> Decode(std::string_view s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i++]);
-  if (lead < 0x80) return lead;
-  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (more < 0 || lead > 0xF4) return std::nullopt;
-  char32_t code = lead & (0x3F >> more);
-  for (int k = 0; k < more; ++k, ++i) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-  }
-  return code;
-}
-
 std::string_view StandInFor(char32_t code) {
   for (const auto& stand_in : kStandIns)
     if (stand_in.code == code) return stand_in.text;
@@ -56,7 +43,7 @@ std::string ToCp866(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto code = Decode(utf8, i);
+    const auto code = DecodeUtf8(utf8, i);
     if (!code) {
       out += kNoFormMark;
       continue;

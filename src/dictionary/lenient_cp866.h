@@ -15,8 +15,9 @@ namespace vx::dictd {
 // transcription in brackets) takes its unconvertible characters with it.
 inline constexpr char kNoFormMark = '\x01';
 
-// The CP866 text, with kNoFormMark for each character (or broken UTF-8
-// sequence) that has neither a CP866 form nor a stand-in.
+// The CP866 text, with kNoFormMark for each character (or ill-formed UTF-8
+// sequence: overlong forms and surrogates are ill-formed too) that has neither
+// a CP866 form nor a stand-in.
 std::string ToCp866(std::string_view utf8);
 
 // Turns every kNoFormMark into '?' and returns how many there were.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "text/char_class.h"
 #include "text/char_set.h"
 
 namespace vx {
@@ -12,9 +13,11 @@ namespace char_class_detail {
 
 constexpr CharSet MakeWordChars() {
   CharSet set;
-  set.IncludeRange('0', '9').IncludeRange('A', 'Z').IncludeRange('a', 'z').Include('_');
-  set.IncludeRange(std::uint8_t{0x80}, std::uint8_t{0xAF});  // А..Я, а..п
-  set.IncludeRange(std::uint8_t{0xE0}, std::uint8_t{0xF7});  // р..я, Ё ё Є є Ї ї Ў ў
+  set.IncludeRange('0', '9').Include('_');
+  for (unsigned code = 0; code < 256; ++code) {
+    const auto byte = static_cast<std::uint8_t>(code);
+    if (IsCp866LatinLetter(byte) || IsCp866CyrillicLetter(byte)) set.Include(byte);
+  }
   return set;
 }
 
@@ -26,8 +29,8 @@ inline constexpr CharSet kWordChars = MakeWordChars();
 // case: A→a, Я→я, Ё→ё), as a table so that search folds bytes cheaply.
 const std::array<std::uint8_t, 256>& FoldCaseTable();
 
-// Letters (Latin and Cyrillic, including Ё/ё and the other letters of the
-// last row), digits and underscore: what a word is made of.
+// Letters (Latin and Cyrillic: the Russian ones and Є є Ї ї Ў ў of the last
+// row), digits and underscore: what a word is made of.
 constexpr bool IsWordChar(std::uint8_t c) { return char_class_detail::kWordChars.Contains(c); }
 
 }  // namespace vx

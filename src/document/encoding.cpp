@@ -8,65 +8,26 @@
 
 #include "document/cyrillic_blocks.h"
 #include "text/cp866.h"
+#include "text/single_byte.h"
+#include "text/utf8.h"
 
 namespace vx {
 
 namespace {
-
-// The upper half of code page 866 sorted by Unicode value, for the way back.
-struct UpperChar {
-  char32_t unicode;
-  std::uint8_t code;
-};
-
-constexpr std::array<UpperChar, 128> MakeUpperByUnicode() {
-  std::array<UpperChar, 128> table{};
-  for (unsigned i = 0; i < 128; ++i)
-    table[i] = {Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i)),
-                static_cast<std::uint8_t>(0x80 + i)};
-  std::sort(table.begin(), table.end(),
-            [](const UpperChar& a, const UpperChar& b) { return a.unicode < b.unicode; });
-  return table;
-}
-
-constexpr auto kUpperByUnicode = MakeUpperByUnicode();
-
-// The code page 866 byte of a non-ASCII character, or 0 when it has none.
-std::uint8_t UpperCode(char32_t c) {
-  auto it = std::lower_bound(kUpperByUnicode.begin(), kUpperByUnicode.end(), c,
-                             [](const UpperChar& e, char32_t v) { return e.unicode < v; });
-  return it != kUpperByUnicode.end() && it->unicode == c ? it->code : 0;
-}
 
 // Code page 866 codes of the two-byte UTF-8 sequences, indexed by
 // (lead - 0xC2) * 64 + (continuation & 0x3F); 0 where there is none. Cyrillic
 // text is almost all two-byte sequences, so this is the path that counts.
 constexpr std::array<std::uint8_t, 30 * 64> MakeTwoByteCodes() {
   std::array<std::uint8_t, 30 * 64> codes{};
-  for (const UpperChar& e : kUpperByUnicode)
-    if (e.unicode < 0x800) codes[((e.unicode >> 6) - 2) * 64 + (e.unicode & 0x3F)] = e.code;
+  for (unsigned code = 0x80; code < 0x100; ++code) {
+    const char32_t c = Cp866ToUnicode(static_cast<std::uint8_t>(code));
+    if (c < 0x800) codes[((c >> 6) - 2) * 64 + (c & 0x3F)] = static_cast<std::uint8_t>(code);
+  }
   return codes;
 }
 
 constexpr std::array<std::uint8_t, 30 * 64> kTwoByteCodes = MakeTwoByteCodes();
-
-// Decodes the multi-byte sequence at data[i] (data[i] >= 0x80). Returns the
-// character and its length, or length 0 for invalid UTF-8.
-std::pair<char32_t, std::size_t> DecodeSequence(const unsigned char* data, std::size_t size,
-                                                std::size_t i) {
-  const unsigned lead = data[i];
-  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (length == 0 || i + length > size) return {0, 0};
-  char32_t c = lead & (0x7Fu >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((data[i + k] & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (data[i + k] & 0x3F);
-  }
-  const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-  if (overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-  return {c, length};
-}
 
 // The code page 866 code of the UTF-8 character at data[i] (data[i] >= 0x80)
 // and the sequence's length; code 0 when it is invalid or has no code.
@@ -75,8 +36,10 @@ inline std::pair<std::uint8_t, std::size_t> UpperAt(const unsigned char* data, s
   const unsigned lead = data[i];
   if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (data[i + 1] & 0xC0) == 0x80)
     return {kTwoByteCodes[(lead - 0xC2) * 64 + (data[i + 1] & 0x3F)], 2};
-  auto [c, length] = DecodeSequence(data, size, i);
-  return {length == 0 ? std::uint8_t{0} : UpperCode(c), length};
+  const Utf8Sequence seq = DecodeUtf8At(std::string_view(reinterpret_cast<const char*>(data), size), i);
+  if (!seq.valid) return {0, seq.length};
+  const auto code = UnicodeToSingleByte(SingleByteEncoding::cp866, seq.code);
+  return {code ? *code : std::uint8_t{0}, seq.length};
 }
 
 // Skips ASCII bytes from `i`, eight at a time where possible.
@@ -93,22 +56,15 @@ std::size_t SkipAscii(const unsigned char* data, std::size_t size, std::size_t i
 
 // The UTF-8 form of each upper code.
 struct Utf8Form {
-  char bytes[3];
+  char bytes[4];
   std::uint8_t length;
 };
 
 constexpr std::array<Utf8Form, 128> MakeUtf8Forms() {
   std::array<Utf8Form, 128> forms{};
-  for (unsigned i = 0; i < 128; ++i) {
-    const char32_t c = Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i));
-    if (c < 0x800) {
-      forms[i] = {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
-    } else {
-      forms[i] = {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                   static_cast<char>(0x80 | (c & 0x3F))},
-                  3};
-    }
-  }
+  for (unsigned i = 0; i < 128; ++i)
+    forms[i].length = static_cast<std::uint8_t>(
+        EncodeUtf8(Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i)), forms[i].bytes));
   return forms;
 }
 
@@ -172,18 +128,6 @@ Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const Pa
   }
   size = write;
   return Utf8Conversion::kConverted;
-}
-
-void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {
-  for (char ch : cp866) {
-    const auto code = static_cast<std::uint8_t>(ch);
-    if (code < 0x80) {
-      out += ch;
-    } else {
-      const Utf8Form& form = kUtf8Forms[code - 0x80];
-      out.append(form.bytes, form.length);
-    }
-  }
 }
 
 }  // namespace vx

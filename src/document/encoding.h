@@ -31,7 +31,4 @@ bool ConvertUtf8ToCp866InPlace(char* data, std::size_t& size);
 enum class Utf8Conversion { kConverted, kNotUtf8, kStopped };
 Utf8Conversion ConvertUtf8ToCp866InPlace(char* data, std::size_t& size, const PassProgress& progress);
 
-// Appends the UTF-8 form of code page 866 bytes to `out`.
-void AppendCp866AsUtf8(std::string& out, std::string_view cp866);
-
 }  // namespace vx

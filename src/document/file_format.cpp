@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "text/cp866.h"
+
 namespace vx {
 
 namespace {

@@ -1,32 +1,63 @@
 #include "text/cp866.h"
 
+#include <array>
+
 namespace vx {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    // Every CP866 character lies in the Basic Multilingual Plane.
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+namespace {
+
+// The UTF-8 form of each code, computed once at compile time.
+struct Utf8Form {
+  char bytes[4];
+  std::uint8_t length;
+};
+
+template <char32_t (*Reading)(std::uint8_t)>
+constexpr std::array<Utf8Form, 256> MakeForms() {
+  std::array<Utf8Form, 256> forms{};
+  for (unsigned code = 0; code < 256; ++code) {
+    Utf8Form& form = forms[code];
+    form.length = static_cast<std::uint8_t>(EncodeUtf8(Reading(static_cast<std::uint8_t>(code)), form.bytes));
+  }
+  return forms;
+}
+
+constexpr auto kUnicodeForms = MakeForms<Cp866ToUnicode>();
+constexpr auto kGlyphForms = MakeForms<Cp866Glyph>();
+
+void AppendForms(std::string& out, std::string_view cp866, const std::array<Utf8Form, 256>& forms) {
+  for (const char c : cp866) {
+    const Utf8Form& form = forms[static_cast<std::uint8_t>(c)];
+    out.append(form.bytes, form.length);
+  }
+}
+
+}  // namespace
+
+void AppendCp866AsUtf8(std::string& out, std::string_view cp866) {
+  for (std::size_t i = 0; i < cp866.size();) {
+    // Runs of ASCII go in one append.
+    std::size_t ascii = i;
+    while (ascii < cp866.size() && static_cast<std::uint8_t>(cp866[ascii]) < 0x80) ++ascii;
+    out.append(cp866.data() + i, ascii - i);
+    for (i = ascii; i < cp866.size() && static_cast<std::uint8_t>(cp866[i]) >= 0x80; ++i) {
+      const Utf8Form& form = kUnicodeForms[static_cast<std::uint8_t>(cp866[i])];
+      out.append(form.bytes, form.length);
+    }
   }
 }
 
 std::string Cp866ToUtf8(std::string_view cp866) {
   std::string out;
   out.reserve(cp866.size() * 2);
-  for (char c : cp866) AppendUtf8(out, Cp866ToUnicode(static_cast<std::uint8_t>(c)));
+  AppendCp866AsUtf8(out, cp866);
   return out;
 }
 
 std::string Cp866GlyphsToUtf8(std::string_view cp866) {
   std::string out;
   out.reserve(cp866.size() * 3);
-  for (char c : cp866) AppendUtf8(out, Cp866Glyph(static_cast<std::uint8_t>(c)));
+  AppendForms(out, cp866, kGlyphForms);
   return out;
 }
 
@@ -37,7 +68,7 @@ Cp866Decoded Utf8ToCp866(std::string_view utf8) {
   std::size_t characters = 0;
   while (i < utf8.size()) {
     ++characters;
-    auto cp = cp866_detail::DecodeUtf8(utf8, i);
+    auto cp = DecodeUtf8(utf8, i);
     auto code = cp ? UnicodeToCp866(*cp) : std::nullopt;
     if (!code && result.bad_position == 0) result.bad_position = characters;
     result.text += static_cast<char>(code ? *code : '?');

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "text/char_class.h"
+
 namespace vx {
 
 namespace {
 
 std::uint8_t Code(char c) { return static_cast<std::uint8_t>(c); }
-char Char(unsigned code) { return static_cast<char>(static_cast<std::uint8_t>(code)); }
 
 // The shared walk of ScanChar and ScanSet: `passes(code)` is the test. The
 // character at `start` is tested first; a backward walk from beyond the end
@@ -28,23 +29,9 @@ int Walk(std::string_view s, int start, bool backward, Test passes) {
 
 }  // namespace
 
-char LowCaseChar(char c) {
-  const std::uint8_t code = Code(c);
-  if (code >= 0x41 && code <= 0x5A) return Char(code + 0x20);
-  if (code >= 0x80 && code <= 0x8F) return Char(code + 0x20);
-  if (code >= 0x90 && code <= 0x9F) return Char(code + 0x50);
-  if (code == 0xF0) return Char(0xF1);
-  return c;
-}
+char LowCaseChar(char c) { return static_cast<char>(Cp866ToLower(Code(c))); }
 
-char UpCaseChar(char c) {
-  const std::uint8_t code = Code(c);
-  if (code >= 0x61 && code <= 0x7A) return Char(code - 0x20);
-  if (code >= 0xA0 && code <= 0xAF) return Char(code - 0x20);
-  if (code >= 0xE0 && code <= 0xEF) return Char(code - 0x50);
-  if (code == 0xF1) return Char(0xF0);
-  return c;
-}
+char UpCaseChar(char c) { return static_cast<char>(Cp866ToUpper(Code(c))); }
 
 ShortString UpCaseStr(ShortString s) {
   for (char& c : s) c = UpCaseChar(c);

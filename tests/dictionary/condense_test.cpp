@@ -135,5 +135,14 @@ TEST(LenientCp866, GivesStandInsAndMarksWhatHasNoForm) {
   EXPECT_EQ(Cp866ToUtf8(text), "ack-ack - \"cafe\" №5 ёж ??");
 }
 
+// Overlong forms and encoded surrogates are not characters: they once slipped
+// through as the character they spell (a NUL byte in a key, or "A").
+TEST(LenientCp866, MarksOverlongFormsAndSurrogates) {
+  std::string text = ToCp866("a\xC0\x80" "b\xC1\x81" "c\xE0\x80\x80" "d\xED\xA0\x80" "e\xF4\x90\x80\x80" "f");
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+  EXPECT_EQ(ReplaceMarks(text), 7u);
+  EXPECT_EQ(text, "a??b??c?d?e?f");
+}
+
 }  // namespace
 }  // namespace vx::dictd

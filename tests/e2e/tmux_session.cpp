@@ -1,6 +1,6 @@
 #include "tmux_session.h"
 
-#include "text/cp866.h"
+#include "text/utf8.h"
 
 #include <spawn.h>
 #include <fcntl.h>
@@ -61,25 +61,14 @@ bool HaveTmux() {
   return status == 0;
 }
 
-std::u32string Columns(const std::string& utf8) {
-  std::u32string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = len == 1 ? c : c & (0x7F >> len);
-    for (int k = 1; k < len && i + static_cast<std::size_t>(k) < utf8.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
-    out += cp;
-    i += static_cast<std::size_t>(len);
-  }
-  return out;
-}
+// Each character takes one column: the program shows no wide characters yet.
+std::u32string Columns(const std::string& utf8) { return DecodeUtf8Lenient(utf8); }
 
 std::string ColumnSlice(const std::string& utf8, int from, int to) {
   std::u32string cols = Columns(utf8);
   cols.resize(std::max<std::size_t>(cols.size(), static_cast<std::size_t>(to)), U' ');
   std::string out;
-  for (int x = from; x < to; ++x) AppendUtf8(out, cols[static_cast<std::size_t>(x)]);
+  for (int x = from; x < to; ++x) AppendUtf8Lenient(out, cols[static_cast<std::size_t>(x)]);
   return out;
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "text/char_class.h"
+#include "text/cp866.h"
+
 namespace vx::ui {
 namespace {
 
@@ -21,19 +24,8 @@ constexpr std::array<KeyRow, 5> kUsRows{{
     {0x39, " ", " "},
 }};
 
-// Decodes one two-byte UTF-8 Cyrillic letter to code page 866, so the layout
-// below can be written readably; only А..я, Ё and ё occur in it.
-constexpr std::uint8_t Cp866OfCyrillic(unsigned char b0, unsigned char b1) {
-  const unsigned cp = ((b0 & 0x1Fu) << 6) | (b1 & 0x3Fu);
-  if (cp == 0x401) return 0xF0;                      // Ё
-  if (cp == 0x451) return 0xF1;                      // ё
-  if (cp >= 0x410 && cp < 0x440) return static_cast<std::uint8_t>(cp - 0x410 + 0x80);
-  if (cp >= 0x440 && cp < 0x450) return static_cast<std::uint8_t>(cp - 0x440 + 0xE0);
-  return 0;
-}
-
 // The Russian ЙЦУКЕН layout: the n-th letter lies on the n-th US key.
-constexpr std::string_view kRussianLower = "йцукенгшщзхъфывапролджэячсмитьбюё";
+constexpr ShortString kRussianLower = Cp866Text("йцукенгшщзхъфывапролджэячсмитьбюё");
 constexpr std::string_view kRussianKeys = "QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.`";
 
 struct KeyTables {
@@ -47,13 +39,6 @@ constexpr std::uint8_t UsScan(char key) {
     if (pos != std::string_view::npos) return static_cast<std::uint8_t>(row.first_scan + pos);
   }
   return 0;
-}
-
-constexpr std::uint8_t UpperCp866(std::uint8_t c) {
-  if (c >= 0xA0 && c <= 0xAF) return static_cast<std::uint8_t>(c - 0x20);
-  if (c >= 0xE0 && c <= 0xEF) return static_cast<std::uint8_t>(c - 0x50);
-  if (c == 0xF1) return 0xF0;
-  return c;
 }
 
 constexpr KeyTables BuildTables() {
@@ -73,11 +58,10 @@ constexpr KeyTables BuildTables() {
       }
     }
   }
-  for (std::size_t i = 0, k = 0; i + 1 < kRussianLower.size(); i += 2, ++k) {
-    const std::uint8_t lower = Cp866OfCyrillic(static_cast<unsigned char>(kRussianLower[i]),
-                                               static_cast<unsigned char>(kRussianLower[i + 1]));
+  for (std::size_t k = 0; k < kRussianLower.size(); ++k) {
+    const auto lower = static_cast<std::uint8_t>(kRussianLower[k]);
     const auto key = static_cast<std::uint8_t>(kRussianKeys[k]);
-    for (auto c : {lower, UpperCp866(lower)}) {
+    for (auto c : {lower, Cp866ToUpper(lower)}) {
       t.latin[c] = key;
       t.scan[c] = UsScan(static_cast<char>(key));
     }
@@ -86,7 +70,7 @@ constexpr KeyTables BuildTables() {
 }
 
 constexpr KeyTables kTables = BuildTables();
-static_assert(kRussianLower.size() == 2 * kRussianKeys.size());
+static_assert(kRussianLower.size() == kRussianKeys.size());
 static_assert(kTables.latin[0xE4] == 'A' && kTables.latin[0x94] == 'A');  // ф Ф
 static_assert(kTables.latin[0xAB] == 'K');                                // л
 
@@ -134,10 +118,7 @@ bool HotLetterMatches(std::uint8_t hot_letter, std::uint8_t typed) {
 }
 
 bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed) {
-  const auto upper = [](std::uint8_t c) {
-    return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : UpperCp866(c);
-  };
-  return hot_letter != 0 && upper(hot_letter) == upper(typed);
+  return hot_letter != 0 && Cp866ToUpper(hot_letter) == Cp866ToUpper(typed);
 }
 
 std::uint16_t CharKeyCode(std::uint8_t ch) {
