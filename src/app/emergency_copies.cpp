@@ -25,10 +25,10 @@ std::vector<std::string> TWorkspaceApp::WriteEmergencyCopies() {
     const std::string shown = file.empty() ? std::string("новый файл") : file;
     const EmergencyCopyResult copy = SaveEmergencyCopy(file, editor.Doc().Buffer(), editor.Doc().Format(), home);
     if (!copy.path.empty()) {
-      notes.push_back("varnelix: несохранённый текст (" + shown + ") записан в " + copy.path);
+      notes.push_back("varnelix: несохраненный текст (" + shown + ") записан в " + copy.path);
     } else {
       const char* reason = FileErrorReason(copy.system_error);
-      notes.push_back("varnelix: несохранённый текст (" + shown + ") записать не удалось: " +
+      notes.push_back("varnelix: несохраненный текст (" + shown + ") записать не удалось: " +
                       (reason != nullptr ? reason : std::strerror(copy.system_error)));
     }
   });

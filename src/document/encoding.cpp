@@ -38,7 +38,7 @@ inline std::pair<std::uint8_t, std::size_t> UpperAt(const unsigned char* data, s
     return {kTwoByteCodes[(lead - 0xC2) * 64 + (data[i + 1] & 0x3F)], 2};
   const Utf8Sequence seq = DecodeUtf8At(std::string_view(reinterpret_cast<const char*>(data), size), i);
   if (!seq.valid) return {0, seq.length};
-  const auto code = UnicodeToSingleByte(SingleByteEncoding::cp866, seq.code);
+  const auto code = UnicodeToSingleByte(SingleByteEncoding::kCp866, seq.code);
   return {code ? *code : std::uint8_t{0}, seq.length};
 }
 

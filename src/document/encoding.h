@@ -16,7 +16,7 @@
 
 namespace vx {
 
-enum class TextEncoding { cp866, kUtf8 };
+enum class TextEncoding { kCp866, kUtf8 };
 
 // True when `bytes` holds a byte above 0x7F.
 bool HasNonAscii(std::string_view bytes);

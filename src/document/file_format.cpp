@@ -26,7 +26,7 @@ FileFormat DecodeFileBytes(char* data, std::size_t& size) {
 
 bool DecodeFileBytes(char* data, std::size_t& size, FileFormat& format, const PassProgress& progress) {
   format = FileFormat{};
-  format.encoding = TextEncoding::cp866;
+  format.encoding = TextEncoding::kCp866;
   const std::string_view bytes(data, size);
   if (bytes.starts_with(kByteOrderMark)) {
     std::size_t rest = size - kByteOrderMark.size();

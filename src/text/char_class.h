@@ -45,10 +45,10 @@ constexpr char32_t ToUpperLetter(char32_t c) {
 // The same classes for the character a code page 866 byte stands for.
 constexpr bool IsCp866LatinLetter(std::uint8_t code) { return IsLatinLetter(code); }
 constexpr bool IsCp866RussianLetter(std::uint8_t code) {
-  return IsRussianLetter(SingleByteToUnicode(SingleByteEncoding::cp866, code));
+  return IsRussianLetter(SingleByteToUnicode(SingleByteEncoding::kCp866, code));
 }
 constexpr bool IsCp866CyrillicLetter(std::uint8_t code) {
-  return IsCyrillicLetter(SingleByteToUnicode(SingleByteEncoding::cp866, code));
+  return IsCyrillicLetter(SingleByteToUnicode(SingleByteEncoding::kCp866, code));
 }
 
 namespace char_class_detail {
@@ -59,10 +59,10 @@ constexpr std::array<std::uint8_t, 256> MakeCp866Case(char32_t (*to)(char32_t)) 
   std::array<std::uint8_t, 256> table{};
   for (unsigned code = 0; code < 256; ++code) {
     const auto byte = static_cast<std::uint8_t>(code);
-    const char32_t c = SingleByteToUnicode(SingleByteEncoding::cp866, byte);
+    const char32_t c = SingleByteToUnicode(SingleByteEncoding::kCp866, byte);
     table[code] = byte;
     if (IsLatinLetter(c) || IsRussianLetter(c))
-      table[code] = UnicodeToSingleByte(SingleByteEncoding::cp866, to(c)).value_or(byte);
+      table[code] = UnicodeToSingleByte(SingleByteEncoding::kCp866, to(c)).value_or(byte);
   }
   return table;
 }

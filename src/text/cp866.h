@@ -20,7 +20,7 @@ namespace vx {
 
 // The Unicode character of a CP866 code; 0x00..0x7F are ASCII (controls included).
 constexpr char32_t Cp866ToUnicode(std::uint8_t code) {
-  return SingleByteToUnicode(SingleByteEncoding::cp866, code);
+  return SingleByteToUnicode(SingleByteEncoding::kCp866, code);
 }
 
 // What the DOS screen shows for a code: the font's picture for 0x00..0x1F and
@@ -36,7 +36,7 @@ constexpr char32_t Cp866Glyph(std::uint8_t code) {
 // (the escape codes of invalid bytes included).
 constexpr std::optional<std::uint8_t> UnicodeToCp866(char32_t c) {
   if (IsEscapedByte(c)) return std::nullopt;
-  if (auto code = UnicodeToSingleByte(SingleByteEncoding::cp866, c)) return code;
+  if (auto code = UnicodeToSingleByte(SingleByteEncoding::kCp866, c)) return code;
   const auto& glyphs = single_byte_detail::kCp866ControlGlyphs;
   for (std::size_t i = 1; i < glyphs.size(); ++i)
     if (glyphs[i] == c) return static_cast<std::uint8_t>(i);

@@ -22,7 +22,7 @@
 
 namespace vx {
 
-enum class SingleByteEncoding { cp866, windows1251, koi8r };
+enum class SingleByteEncoding { kCp866, kWindows1251, kOi8r };
 
 namespace single_byte_detail {
 
@@ -100,9 +100,9 @@ inline constexpr char32_t kCp866Glyph7F = 0x2302;  // ⌂
 
 constexpr const HighHalf& TableOf(SingleByteEncoding encoding) {
   switch (encoding) {
-    case SingleByteEncoding::windows1251: return kWindows1251;
-    case SingleByteEncoding::koi8r: return kKoi8R;
-    case SingleByteEncoding::cp866: break;
+    case SingleByteEncoding::kWindows1251: return kWindows1251;
+    case SingleByteEncoding::kOi8r: return kKoi8R;
+    case SingleByteEncoding::kCp866: break;
   }
   return kCp866;
 }
@@ -128,9 +128,9 @@ inline constexpr ReverseTable kKoi8RReverse = MakeReverse(kKoi8R);
 
 constexpr const ReverseTable& ReverseOf(SingleByteEncoding encoding) {
   switch (encoding) {
-    case SingleByteEncoding::windows1251: return kWindows1251Reverse;
-    case SingleByteEncoding::koi8r: return kKoi8RReverse;
-    case SingleByteEncoding::cp866: break;
+    case SingleByteEncoding::kWindows1251: return kWindows1251Reverse;
+    case SingleByteEncoding::kOi8r: return kKoi8RReverse;
+    case SingleByteEncoding::kCp866: break;
   }
   return kCp866Reverse;
 }

@@ -61,20 +61,20 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
        LineEnds::kCrlf, TextEncoding::kUtf8, false},
       {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::kLf, TextEncoding::kUtf8, true},
       {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC",
-       "\xD0\x9F \xE2\x82\xAC", LineEnds::kLf, TextEncoding::cp866, false},
+       "\xD0\x9F \xE2\x82\xAC", LineEnds::kLf, TextEncoding::kCp866, false},
       {"long UTF-8 text with one character CP866 lacks at its end", long_utf8, long_utf8,
-       LineEnds::kLf, TextEncoding::cp866, false},
+       LineEnds::kLf, TextEncoding::kCp866, false},
       {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F",
-       LineEnds::kLf, TextEncoding::cp866, false},
-      {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::cp866, false},
+       LineEnds::kLf, TextEncoding::kCp866, false},
+      {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::kCp866, false},
       {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf,
-       TextEncoding::cp866, false},
+       TextEncoding::kCp866, false},
       {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf,
-       TextEncoding::cp866, false},
+       TextEncoding::kCp866, false},
       {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf,
-       TextEncoding::cp866, false},
+       TextEncoding::kCp866, false},
       {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5),
-       LineEnds::kCrlf, TextEncoding::cp866, false},
+       LineEnds::kCrlf, TextEncoding::kCp866, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +92,7 @@ TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
   EXPECT_EQ(Encode(C("да\nнет"), utf8_cr_lf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
   // Control codes stay control codes, whatever the screen font shows for them.
   EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8_cr_lf), std::string("\t\x01\x7F", 3));
-  const FileFormat mixed{LineEnds::kMixed, TextEncoding::cp866, false};
+  const FileFormat mixed{LineEnds::kMixed, TextEncoding::kCp866, false};
   EXPECT_EQ(Encode("a\nb\r\n", mixed), "a\nb\r\n");
 }
 

@@ -92,15 +92,15 @@ TEST(FileProgress, StoppingASaveKeepsTheOldFileAndLeavesNoTemporary) {
   const std::string text(std::size_t{20} << 20, 'a');
   Document doc(text);
   doc.Insert(0, "b");  // modified: a stopped save leaves it so
-  std::uint64_t last_done = 0, lastTotal = 0;
+  std::uint64_t last_done = 0, last_total = 0;
   const FileProgress stop_at_half = [&](std::uint64_t done, std::uint64_t total) {
     last_done = done;
-    lastTotal = total;
+    last_total = total;
     return done < total / 2;
   };
   EXPECT_EQ(doc.Save(path, {}, stop_at_half).error, FileError::kCancelled);
-  EXPECT_EQ(lastTotal, doc.size());
-  EXPECT_GE(last_done, lastTotal / 2);
+  EXPECT_EQ(last_total, doc.size());
+  EXPECT_GE(last_done, last_total / 2);
   EXPECT_EQ(ReadFile(path), "old\n");
   EXPECT_FALSE(fs::exists(dir.Path("big.BAK")));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path("")), fs::directory_iterator()), 1);

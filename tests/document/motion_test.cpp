@@ -23,7 +23,7 @@ Marked Mark(std::string_view with_bar) {
 }
 
 TEST(Motion, WordsLinesAndEnds) {
-  enum Move { kNext, kPrev, kHome, end };
+  enum Move { kNext, kPrev, kHome, kEnd };
   struct Case {
     Move move;
     const char* from;
@@ -44,9 +44,9 @@ TEST(Motion, WordsLinesAndEnds) {
       {kPrev, "|x", "|x"},
       {kHome, "ab\ncd|e\nf", "ab\n|cde\nf"},
       {kHome, "|ab", "|ab"},
-      {end, "ab\nc|de\nf", "ab\ncde|\nf"},
-      {end, "ab\n|", "ab\n|"},
-      {end, "a|b", "ab|"},
+      {kEnd, "ab\nc|de\nf", "ab\ncde|\nf"},
+      {kEnd, "ab\n|", "ab\n|"},
+      {kEnd, "a|b", "ab|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -58,7 +58,7 @@ TEST(Motion, WordsLinesAndEnds) {
       case kNext: got = NextWord(text, from.pos); break;
       case kPrev: got = PrevWord(text, from.pos); break;
       case kHome: got = LineStartOf(text, from.pos); break;
-      case end: got = LineEndOf(text, from.pos); break;
+      case kEnd: got = LineEndOf(text, from.pos); break;
     }
     EXPECT_EQ(got, to.pos);
   }

@@ -31,7 +31,7 @@ std::string Hex(std::string_view bytes) {
 TEST(Utf8, DecodesAsPythonsCodecs) {
   for (const Utf8Case& c : kUtf8Cases) {
     SCOPED_TRACE(Hex(c.bytes));
-    EXPECT_EQ(FindInvalidUtf8(c.bytes), c.firstInvalid);
+    EXPECT_EQ(FindInvalidUtf8(c.bytes), c.first_invalid);
     EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
     const auto strict = DecodeUtf8Strict(c.bytes);
     ASSERT_EQ(strict.has_value(), c.valid);
