@@ -18,8 +18,14 @@ namespace {
 
 // Lines of about 60 bytes of Russian and Latin words, `bytes` in total.
 std::string MakeText(std::size_t bytes, const char* line_end = "\n") {
-  const std::string words[] = {Utf8ToCp866("студент").text, "editor", Utf8ToCp866("текст").text,
-                               "line", Utf8ToCp866("Поиск").text, "cat", "x1", "word_2"};
+  const std::string words[] = {Utf8ToCp866("студент").text,
+                               "editor",
+                               Utf8ToCp866("текст").text,
+                               "line",
+                               Utf8ToCp866("Поиск").text,
+                               "cat",
+                               "x1",
+                               "word_2"};
   std::string text;
   text.reserve(bytes + 100);
   std::size_t n = 0;
@@ -57,7 +63,11 @@ void BM_Open20MiB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
   std::remove(path.c_str());
 }
-BENCHMARK(BM_Open20MiB)->ArgNames({"crlf", "utf8"})->Args({0, 0})->Args({1, 0})->Args({1, 1})
+BENCHMARK(BM_Open20MiB)
+    ->ArgNames({"crlf", "utf8"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The same open as the edit window does it: with a progress callback, so the

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "curses_output.h"
 #include "ui/core/application.h"
 #include "ui/core/desktop.h"
 #include "ui/editor/edit_window.h"
 #include "ui/terminal/headless_backend.h"
 #include "ui/terminal/keys.h"
-#include "curses_output.h"
 #include "ui/terminal/ncurses_backend.h"
 
 namespace {
@@ -70,8 +70,10 @@ void BM_TypeKey(benchmark::State& state) {
   long cells = 0;
   long keys = 0;
   for (auto _ : state) {
-    if (keys % 2 == 0) scene.Press(CharKeyCode('x'), 'x');
-    else scene.Press(kbBack);
+    if (keys % 2 == 0)
+      scene.Press(CharKeyCode('x'), 'x');
+    else
+      scene.Press(kbBack);
     scene.app->UpdateScreen();
     cells += scene.term->LastChangedCells();
     ++keys;
@@ -118,8 +120,8 @@ BENCHMARK(BM_BytesPerTypedKey)->Iterations(200);
 // A 20 MiB text file of 64-byte lines, made once.
 const std::string& BigFile() {
   static const std::string kPath = [] {
-    const std::string p = (std::filesystem::temp_directory_path() /
-                           ("vx_editor_bench_" + std::to_string(::getpid()) + ".txt")).string();
+    const std::string p =
+        (std::filesystem::temp_directory_path() / ("vx_editor_bench_" + std::to_string(::getpid()) + ".txt")).string();
     std::ofstream out(p, std::ios::binary);
     std::string line(63, 'a');
     line += '\n';

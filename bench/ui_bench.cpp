@@ -25,9 +25,7 @@ class NullBackend final : public Backend {
   int Width() const override { return 80; }
   int Height() const override { return 25; }
   bool HasColors() const override { return true; }
-  void Present(const ScreenBuffer& frame, const CursorState&) override {
-    benchmark::DoNotOptimize(frame.At(0, 0));
-  }
+  void Present(const ScreenBuffer& frame, const CursorState&) override { benchmark::DoNotOptimize(frame.At(0, 0)); }
   std::optional<TerminalEvent> ReadEvent(int) override { return std::nullopt; }
   std::int64_t NowMs() const override { return 0; }
   void LocalTime(int& h, int& m, int& s) const override { h = m = s = 0; }
@@ -72,15 +70,18 @@ class BenchApp : public TApplication {
     }
   }
   std::unique_ptr<TMenuBar> InitMenuBar() override {
-    return std::make_unique<TMenuBar>(TRect(0, 0, 80, 1), TMenu{{
-        TSubMenu("~F~ile", hcNoContext, {TMenuItem("~O~pen", cmOpen, kbF3, hcNoContext, "F3")}),
-        TSubMenu("~E~dit", hcNoContext, {TMenuItem("~C~ut", cmCut, kbShiftDel)}),
-        TSubMenu("~W~indow", hcNoContext, {TMenuItem("~T~ile", cmTile, kbNoKey)}),
-    }});
+    return std::make_unique<TMenuBar>(
+        TRect(0, 0, 80, 1), TMenu{{
+                                TSubMenu("~F~ile", hcNoContext, {TMenuItem("~O~pen", cmOpen, kbF3, hcNoContext, "F3")}),
+                                TSubMenu("~E~dit", hcNoContext, {TMenuItem("~C~ut", cmCut, kbShiftDel)}),
+                                TSubMenu("~W~indow", hcNoContext, {TMenuItem("~T~ile", cmTile, kbNoKey)}),
+                            }});
   }
   std::unique_ptr<TStatusLine> InitStatusLine() override {
-    return std::make_unique<TStatusLine>(TRect(0, 24, 80, 25), std::vector<TStatusDef>{TStatusDef(0, 0xFFFF, {
-        TStatusItem("~F2~ Save", kbF2, cmSave), TStatusItem("~F10~ Quit", kbF10, cmQuit)})});
+    return std::make_unique<TStatusLine>(
+        TRect(0, 24, 80, 25),
+        std::vector<TStatusDef>{
+            TStatusDef(0, 0xFFFF, {TStatusItem("~F2~ Save", kbF2, cmSave), TStatusItem("~F10~ Quit", kbF10, cmQuit)})});
   }
 };
 

@@ -50,7 +50,8 @@ std::optional<std::map<std::string, std::string>> Walk(std::string_view file) {
   while (pos < index_end) {
     if (file[pos] != '\0') return std::nullopt;
     const std::size_t end = file.find_first_of(std::string_view("\0\1", 2), pos + 1);
-    if (end == std::string_view::npos || file[end] != '\1' || end == pos + 1 || end + 5 > index_end) return std::nullopt;
+    if (end == std::string_view::npos || file[end] != '\1' || end == pos + 1 || end + 5 > index_end)
+      return std::nullopt;
     std::string key(file.substr(pos + 1, end - pos - 1));
     const std::uint32_t offset = Offset(file, end + 1);
     if (words.empty()) {

@@ -20,7 +20,7 @@
 namespace {
 
 class Input {
-public:
+ public:
   Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
   bool empty() const { return at_ >= size_; }
   std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
@@ -34,7 +34,7 @@ public:
     return out;
   }
 
-private:
+ private:
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t at_ = 0;
@@ -100,16 +100,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t op = in.Byte();
     const auto kind = static_cast<vx::EditKind>(op >> 6);
     switch (op % 10) {
-      case 0: doc.Insert(in.Pos(length), in.Bytes(8), kind); recordEdit(); break;
-      case 1: { const std::size_t a = in.Pos(length); doc.Erase(a, in.Pos(length), kind); recordEdit(); break; }
-      case 2: { const std::size_t a = in.Pos(length); doc.Replace(a, in.Pos(length), in.Bytes(8), kind); recordEdit(); break; }
+      case 0:
+        doc.Insert(in.Pos(length), in.Bytes(8), kind);
+        recordEdit();
+        break;
+      case 1: {
+        const std::size_t a = in.Pos(length);
+        doc.Erase(a, in.Pos(length), kind);
+        recordEdit();
+        break;
+      }
+      case 2: {
+        const std::size_t a = in.Pos(length);
+        doc.Replace(a, in.Pos(length), in.Bytes(8), kind);
+        recordEdit();
+        break;
+      }
       case 3:
         if (doc.Undo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
         break;
       case 4:
         if (doc.Redo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
         break;
-      case 5: doc.CloseUndoStep(); doc.SetCursor(in.Pos(length), (op & 0x20) != 0); break;
+      case 5:
+        doc.CloseUndoStep();
+        doc.SetCursor(in.Pos(length), (op & 0x20) != 0);
+        break;
       case 6: {
         const vx::SearchOptions options{(op & 0x10) != 0, (op & 0x20) != 0};
         const std::string needle = in.Bytes(4);
@@ -132,8 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         recordEdit();
         break;
       }
-      case 8: doc.MarkClean(); cleanText = doc.text().Text(); break;
-      case 9: CheckFileRoundTrip(doc); break;
+      case 8:
+        doc.MarkClean();
+        cleanText = doc.text().Text();
+        break;
+      case 9:
+        CheckFileRoundTrip(doc);
+        break;
     }
     CheckLineIndex(doc.text());
     if (!doc.modified()) Check(doc.text().Text() == cleanText);

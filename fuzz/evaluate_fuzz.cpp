@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vx::CalcOptions.SignificantDigits = data[4];
   // Now and then the stored WorkRadix itself is odd, as a settings file could
   // leave it; otherwise it is derived as the program does.
-  if (data[1] >= 0xF0) vx::CalcOptions.WorkRadix = data[0];
-  else vx::DeriveWorkRadix();
+  if (data[1] >= 0xF0)
+    vx::CalcOptions.WorkRadix = data[0];
+  else
+    vx::DeriveWorkRadix();
   vx::BuildDigitSet();
   std::size_t length = size - 5 > 255 ? 255 : size - 5;
   vx::ShortString expression(std::string_view(reinterpret_cast<const char*>(data + 5), length));

@@ -14,8 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
-  const int radix = data[0];         // every byte value, 0 and above 36 included
-  const int significant = data[1];   // 0..255
+  const int radix = data[0];        // every byte value, 0 and above 36 included
+  const int significant = data[1];  // 0..255
   std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
   if (text.size() > 255) text = text.substr(0, 255);
 

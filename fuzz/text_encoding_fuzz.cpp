@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(width >= 0 && width <= 2);
   }
 
-  for (const auto encoding : {vx::SingleByteEncoding::cp866, vx::SingleByteEncoding::windows1251,
-                              vx::SingleByteEncoding::koi8r}) {
+  for (const auto encoding :
+       {vx::SingleByteEncoding::cp866, vx::SingleByteEncoding::windows1251, vx::SingleByteEncoding::koi8r}) {
     for (const char b : bytes) {
       const auto byte = static_cast<std::uint8_t>(b);
       Check(vx::UnicodeToSingleByte(encoding, vx::SingleByteToUnicode(encoding, byte)) == byte);

@@ -25,14 +25,12 @@ enum WorkspaceCommand : std::uint16_t {
 // clang-format on
 
 // Disabled once at start; the editors enable the members they can act on.
-inline ui::TCommandSet EditingCommands() {
-  return {ui::cmCut, ui::cmCopy, ui::cmPaste, ui::cmUndo, ui::cmClear};
-}
+inline ui::TCommandSet EditingCommands() { return {ui::cmCut, ui::cmCopy, ui::cmPaste, ui::cmUndo, ui::cmClear}; }
 
 // Enabled exactly while a visible tileable (edit) window is on the desktop.
 inline ui::TCommandSet WindowCommands() {
-  return {ui::cmTile,    ui::cmCascade,      ui::cmSave,       ui::cmSaveAs,
-          ui::cmFind,    ui::cmReplace,      ui::cmSearchAgain, cmShowClipboard};
+  return {ui::cmTile, ui::cmCascade, ui::cmSave,        ui::cmSaveAs,
+          ui::cmFind, ui::cmReplace, ui::cmSearchAgain, cmShowClipboard};
 }
 
 }  // namespace vx

@@ -56,8 +56,7 @@ ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::Mis
   }
   // The fixed 80 x 23 rectangle, whatever the screen size. A file that cannot
   // be read makes the window invalid: its editor reports it, and it is refused.
-  return InsertWindow(
-      std::make_unique<ui::TEditWindow>(ui::TRect(0, 0, 80, 23), file_name, ui::wnNoNumber, missing));
+  return InsertWindow(std::make_unique<ui::TEditWindow>(ui::TRect(0, 0, 80, 23), file_name, ui::wnNoNumber, missing));
 }
 
 void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files) {

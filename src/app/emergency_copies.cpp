@@ -28,8 +28,8 @@ std::vector<std::string> TWorkspaceApp::WriteEmergencyCopies() {
       notes.push_back("varnelix: несохраненный текст (" + shown + ") записан в " + copy.path);
     } else {
       const char* reason = FileErrorReason(copy.system_error);
-      notes.push_back("varnelix: несохраненный текст (" + shown + ") записать не удалось: " +
-                      (reason != nullptr ? reason : std::strerror(copy.system_error)));
+      notes.push_back("varnelix: несохраненный текст (" + shown +
+                      ") записать не удалось: " + (reason != nullptr ? reason : std::strerror(copy.system_error)));
     }
   });
   return notes;

@@ -225,9 +225,8 @@ constexpr std::string_view kMouseSettings = R"txt(                    НАСТР
 
 const std::vector<HelpPart>& HelpParts() {
   static const std::vector<HelpPart> kParts = {
-      {ui::hcNoContext, kWindows},         {hcCalculator, kCalculator},
-      {hcCalculatorSettings, kCalculatorSettings}, {hcCalendar, kCalendar},
-      {hcDictionary, kDictionary},         {hcMouseSettings, kMouseSettings},
+      {ui::hcNoContext, kWindows}, {hcCalculator, kCalculator}, {hcCalculatorSettings, kCalculatorSettings},
+      {hcCalendar, kCalendar},     {hcDictionary, kDictionary}, {hcMouseSettings, kMouseSettings},
   };
   return kParts;
 }

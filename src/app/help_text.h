@@ -10,8 +10,8 @@
 namespace vx {
 
 struct HelpPart {
-  std::uint16_t context;   // ui::hcNoContext or a UtilityHelpContext
-  std::string_view text;   // UTF-8, lines of at most kHelpLineWidth characters
+  std::uint16_t context;  // ui::hcNoContext or a UtilityHelpContext
+  std::string_view text;  // UTF-8, lines of at most kHelpLineWidth characters
 };
 
 // The width the help texts are written for: the help window's interior.

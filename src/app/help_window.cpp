@@ -89,15 +89,28 @@ bool THelpViewer::HandleKey(std::uint16_t key_code) {
   const int page = std::max(1, size.y - 1);
   const int top = TopLine();
   switch (key_code) {
-    case ui::kbUp: ScrollTo(top - 1); return true;
-    case ui::kbDown: ScrollTo(top + 1); return true;
-    case ui::kbPgUp: ScrollTo(top - page); return true;
-    case ui::kbPgDn: ScrollTo(top + page); return true;
+    case ui::kbUp:
+      ScrollTo(top - 1);
+      return true;
+    case ui::kbDown:
+      ScrollTo(top + 1);
+      return true;
+    case ui::kbPgUp:
+      ScrollTo(top - page);
+      return true;
+    case ui::kbPgDn:
+      ScrollTo(top + page);
+      return true;
     case ui::kbHome:
-    case ui::kbCtrlPgUp: ScrollTo(0); return true;
+    case ui::kbCtrlPgUp:
+      ScrollTo(0);
+      return true;
     case ui::kbEnd:
-    case ui::kbCtrlPgDn: ScrollTo(static_cast<int>(lines_.size())); return true;
-    default: return false;
+    case ui::kbCtrlPgDn:
+      ScrollTo(static_cast<int>(lines_.size()));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -114,7 +127,8 @@ void THelpViewer::HandleEvent(ui::TEvent& event) {
     case ui::evBroadcast:
       if (event.message.command == ui::cmScrollBarChanged && event.message.info_ptr == bar_) DrawView();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -28,8 +28,7 @@ void TWorkspaceApp::LoadSettings(const std::string& file_name) {
   }
   // A stored palette never reaches beyond the application palette's entries.
   std::vector<std::uint8_t>& palette = AppPalette().Entries();
-  std::copy_n(record->Palette.begin(), std::min(record->Palette.size(), palette.size()),
-              palette.begin());
+  std::copy_n(record->Palette.begin(), std::min(record->Palette.size(), palette.size()), palette.begin());
   Invalidate();
   if (record->Selection) ColorDialogSelection = record->Selection;
   ui::HistoryLists().LoadArea(record->History);

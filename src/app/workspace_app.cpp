@@ -41,8 +41,10 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
   // In front of the menu bar, over the last columns of the menu line.
   MenuClock = Insert(std::make_unique<TMenuClock>(MenuClockBounds(GetExtent())));
   LoadSettings(kSettingsFileName);
-  if (files.empty()) LoadDesktop(kDesktopFileName);
-  else OpenCommandLineFiles(files);
+  if (files.empty())
+    LoadDesktop(kDesktopFileName);
+  else
+    OpenCommandLineFiles(files);
   CreateClipboardWindow();
   if (start.show_greeting) ShowGreeting();
 }
@@ -76,20 +78,47 @@ void TWorkspaceApp::HandleEvent(ui::TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.what == ui::evCommand) {
     switch (event.message.command) {
-      case ui::cmNew: OpenEditWindow(std::string()); break;
-      case ui::cmOpen: OpenFile(); break;
-      case ui::cmChangeDir: ChangeDir(); break;
-      case cmRunShell: RunDosShell(*this); break;
-      case cmShowClipboard: ShowClipboard(); break;
-      case cmCalculatorDialog: RunCalculator(); break;
-      case cmCalendarDialog: RunCalendar(); break;
-      case cmDictionaryDialog: RunDictionary(); break;
-      case cmCalculatorSettings: RunCalculatorSettings(); break;
-      case cmColorSettings: ColorSettings(); break;
-      case cmMouseSettings: RunMouseSettings(); break;
-      case cmSaveSettings: AskSaveSettings(); break;
-      case ui::cmHelp: ShowHelp(GetHelpCtx()); break;
-      default: break;
+      case ui::cmNew:
+        OpenEditWindow(std::string());
+        break;
+      case ui::cmOpen:
+        OpenFile();
+        break;
+      case ui::cmChangeDir:
+        ChangeDir();
+        break;
+      case cmRunShell:
+        RunDosShell(*this);
+        break;
+      case cmShowClipboard:
+        ShowClipboard();
+        break;
+      case cmCalculatorDialog:
+        RunCalculator();
+        break;
+      case cmCalendarDialog:
+        RunCalendar();
+        break;
+      case cmDictionaryDialog:
+        RunDictionary();
+        break;
+      case cmCalculatorSettings:
+        RunCalculatorSettings();
+        break;
+      case cmColorSettings:
+        ColorSettings();
+        break;
+      case cmMouseSettings:
+        RunMouseSettings();
+        break;
+      case cmSaveSettings:
+        AskSaveSettings();
+        break;
+      case ui::cmHelp:
+        ShowHelp(GetHelpCtx());
+        break;
+      default:
+        break;
     }
   }
   // Nothing that reached the application travels further.
@@ -124,10 +153,9 @@ void TWorkspaceApp::Idle() {
 }
 
 void TWorkspaceApp::UpdateWindowCommands() {
-  const bool window_shown =
-      DeskTop() != nullptr && DeskTop()->FirstThat([](ui::TView* v) {
-        return (v->options & ui::ofTileable) != 0 && v->GetState(ui::sfVisible);
-      }) != nullptr;
+  const bool window_shown = DeskTop() != nullptr && DeskTop()->FirstThat([](ui::TView* v) {
+    return (v->options & ui::ofTileable) != 0 && v->GetState(ui::sfVisible);
+  }) != nullptr;
   if (window_shown) {
     EnableCommands(WindowCommands());
   } else {
@@ -137,8 +165,8 @@ void TWorkspaceApp::UpdateWindowCommands() {
 
 void TWorkspaceApp::AskSaveSettings() {
   static constexpr ShortString kQuestion = Cp866Text("Сохранить настройки?");
-  const std::uint16_t answer = ui::MessageBoxRect(
-      CenterOnDesktop(30, 8), kQuestion.view(), ui::mfInformation | ui::mfYesButton | ui::mfNoButton);
+  const std::uint16_t answer = ui::MessageBoxRect(CenterOnDesktop(30, 8), kQuestion.view(),
+                                                  ui::mfInformation | ui::mfYesButton | ui::mfNoButton);
   // Only No skips the saving: Yes and Esc (cmCancel) both save.
   if (answer == ui::cmNo) return;
   // Both are written whatever became of the other; a failure is reported

@@ -58,8 +58,7 @@ class TWorkspaceApp : public ui::TApplication {
   // refused with "Неверное имя файла.". nullptr when the window was refused.
   // A file that is open already is not opened again: its window is brought
   // to the front and returned.
-  ui::TWindow* OpenEditWindow(const std::string& file_name,
-                              ui::MissingFile missing = ui::MissingFile::kReport);
+  ui::TWindow* OpenEditWindow(const std::string& file_name, ui::MissingFile missing = ui::MissingFile::kReport);
   // The edit window holding the file (the same full name, or the same file
   // under another name); nullptr when none does.
   ui::TEditWindow* FindEditWindow(const std::string& file_name) const;

@@ -26,8 +26,10 @@ int MatchingBracket(const ExpressionBuffer& t, int from, char closing) {
   int count = 0;
   for (int q = from; q <= t.Length(); ++q) {
     std::uint8_t c = t.At(q);
-    if (c == '(' || c == '[' || c == '{') ++count;
-    else if (c == ')' || c == ']' || c == '}') --count;
+    if (c == '(' || c == '[' || c == '{')
+      ++count;
+    else if (c == ')' || c == ']' || c == '}')
+      --count;
     if (count == -1) return c == static_cast<std::uint8_t>(closing) ? q : 0;
   }
   return 0;
@@ -41,8 +43,10 @@ class Finisher {
   CorrectionOutcome Run() {
     if (t_.At(1) == ' ') t_.Delete(1, 1);
     for (int p = 1; p <= t_.Length(); ++p) {
-      if (t_.At(p) == static_cast<std::uint8_t>(PlusChar)) t_.Set(p, '+');
-      else if (t_.At(p) == static_cast<std::uint8_t>(MinusChar)) t_.Set(p, '-');
+      if (t_.At(p) == static_cast<std::uint8_t>(PlusChar))
+        t_.Set(p, '+');
+      else if (t_.At(p) == static_cast<std::uint8_t>(MinusChar))
+        t_.Set(p, '-');
     }
     if (CalcOptions.WorkRadix == 1 && HasStrayZero()) return CorrectionOutcome::kNoRomanZero;
     if (!check_.Accepts(t_.View())) return CorrectionOutcome::kUnfaithful;
@@ -56,7 +60,7 @@ class Finisher {
     JoinProducts();
     DropUnaryZeros();
     return t_.Length() > static_cast<int>(ShortString::kMaxLength) ? CorrectionOutcome::kTooLong
-                                                                    : CorrectionOutcome::kRewritten;
+                                                                   : CorrectionOutcome::kRewritten;
   }
 
  private:
@@ -109,8 +113,7 @@ class Finisher {
   // A sign right after an opening bracket loses the blank behind it.
   static void JoinSignsToOperands(ExpressionBuffer& c) {
     for (int p = 2; p < c.Length(); ++p)
-      if ((c.At(p) == '+' || c.At(p) == '-') && IsOpeningBracket(c.At(p - 1)) && c.At(p + 1) == ' ')
-        c.Delete(p + 1, 1);
+      if ((c.At(p) == '+' || c.At(p) == '-') && IsOpeningBracket(c.At(p - 1)) && c.At(p + 1) == ' ') c.Delete(p + 1, 1);
   }
 
   // A plus directly before an operand or a group says nothing.
@@ -186,8 +189,10 @@ class Finisher {
       c.Delete(p, 1);
       if (c.At(p) == ' ') c.Delete(p, 1);
       if ((c.At(p) == '+' || c.At(p) == '-') && c.At(p + 1) == ' ') c.Delete(p + 1, 1);
-      if (check_.Accepts(c.View())) t_ = c;
-      else t_.Set(p, roman ? ';' : '0');
+      if (check_.Accepts(c.View()))
+        t_ = c;
+      else
+        t_.Set(p, roman ? ';' : '0');
     }
   }
 

@@ -17,10 +17,10 @@
 namespace vx {
 
 enum class CorrectionOutcome {
-  kRewritten,   // the expression now holds the rewritten text
-  kTooLong,     // the rewritten text would not fit 255 characters; kept as typed
+  kRewritten,    // the expression now holds the rewritten text
+  kTooLong,      // the rewritten text would not fit 255 characters; kept as typed
   kNoRomanZero,  // a zero that only a unary sign can make stands elsewhere; kept as typed
-  kUnfaithful,  // the rewrite would read differently (a fault of the rewrite); kept as typed
+  kUnfaithful,   // the rewrite would read differently (a fault of the rewrite); kept as typed
 };
 
 // `state` is the evaluated state: saved tokens and values, occurrences, the

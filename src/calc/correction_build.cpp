@@ -17,8 +17,10 @@ class Builder {
     out_.Clear();
     for (int i = 0; i < s_.SavedCount; ++i) {
       std::uint16_t token = s_.SavedTokens[i];
-      if (IsOccurrence(token)) Operator(s_.OccurrenceOf(token));
-      else Operand(i, token);
+      if (IsOccurrence(token))
+        Operator(s_.OccurrenceOf(token));
+      else
+        Operand(i, token);
     }
     CloseAll();
   }
@@ -28,8 +30,10 @@ class Builder {
     if (pending_separator_) EndGroup();
     out_.Append(' ');
     last_start_ = out_.Length() + 1;
-    if (s_.ImplicitZero[slot]) out_.Append(kZeroMark);
-    else out_.Append(NumberToText(s_.SavedValues[slot], CalcOptions.WorkRadix).view());
+    if (s_.ImplicitZero[slot])
+      out_.Append(kZeroMark);
+    else
+      out_.Append(NumberToText(s_.SavedValues[slot], CalcOptions.WorkRadix).view());
     last_end_ = out_.Length();
     if (i == s_.SavedCount - 1) return;
     // The value group ends with this operand when its slot is the next value
@@ -41,8 +45,10 @@ class Builder {
         EndGroup();
       } else {
         group_code_ = s_.OccurrenceOf(next).Code;
-        if (OperatorTable[group_code_].Takes(OperandLeft)) pending_separator_ = true;
-        else EndGroup();
+        if (OperatorTable[group_code_].Takes(OperandLeft))
+          pending_separator_ = true;
+        else
+          EndGroup();
       }
     }
     if (operand_count_ != 2 || ++operands_seen_ >= 2) {

@@ -123,8 +123,8 @@ ShortString EvaluateExpressionReporting(ShortString& expression, EvaluationRepor
     return {};
   }
   std::uint8_t flags = CalcOptions.CalcFlags;
-  if ((flags & ErrorInfo) &&
-      !(CheckBrackets(expression, '(', ')') && CheckBrackets(expression, '[', ']') && CheckBrackets(expression, '{', '}')))
+  if ((flags & ErrorInfo) && !(CheckBrackets(expression, '(', ')') && CheckBrackets(expression, '[', ']') &&
+                               CheckBrackets(expression, '{', '}')))
     return {};
 
   WorkState s;

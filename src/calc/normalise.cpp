@@ -48,7 +48,8 @@ int FindBracketFault(std::string_view text, char opening, char closing, int& pos
   int n = static_cast<int>(text.size());
   for (int i = 1; i <= n; ++i) {
     char c = text[i - 1];
-    if (c == opening) ++count;
+    if (c == opening)
+      ++count;
     else if (c == closing && --count < 0) {
       position = i;
       return 1;
@@ -102,8 +103,10 @@ void Normalise(std::string_view typed, ExpressionBuffer& work, const CharSet& di
   int n = work.Length();
   for (int p = 2; p < n; ++p) {
     std::uint8_t c = work.At(p);
-    if (c >= 'A' && c <= 'Z' && !digit_set.Contains(c)) work.Set(p, static_cast<char>(c + 32));
-    else if (c == ':') work.Set(p, '/');
+    if (c >= 'A' && c <= 'Z' && !digit_set.Contains(c))
+      work.Set(p, static_cast<char>(c + 32));
+    else if (c == ':')
+      work.Set(p, '/');
   }
   for (int p = 2; p < n; ++p) {
     if (work.At(p) != 'e' || IsExponentMarker(work, p, digit_set)) continue;

@@ -105,10 +105,10 @@ class Tokenizer {
     if ((c == static_cast<std::uint8_t>(MinusChar) || c == static_cast<std::uint8_t>(PlusChar)) &&
         StartsGroup(previous_) && !AddOperand(Real48(), true, start - 1))
       return false;
-    std::uint8_t code = c == '!'   ? kCodeFactorial
-                        : c == '*' ? kCodeMultiply
-                        : c == '/' ? kCodeDivide
-                        : c == '^' ? kCodePower
+    std::uint8_t code = c == '!'                                   ? kCodeFactorial
+                        : c == '*'                                 ? kCodeMultiply
+                        : c == '/'                                 ? kCodeDivide
+                        : c == '^'                                 ? kCodePower
                         : c == static_cast<std::uint8_t>(PlusChar) ? kCodePlus
                                                                    : kCodeMinus;
     return InsertOperator(code, 4 * level_ + OperatorTable[code].Priority, start - 1, start - 1);
@@ -120,10 +120,14 @@ class Tokenizer {
     int length = p - start < 6 ? p - start : 6;
     NameLookup found = LookUpName(text_.View(start, length), abbreviations_);
     switch (found.Kind) {
-      case NameKind::kUnknown: return Fail(calcmsg::kUnknownOperator, start - 1);
-      case NameKind::kAmbiguous: return Fail(calcmsg::kAmbiguous, start - 1);
-      case NameKind::kPi: return AddOperand(kPi, false, start - 1);
-      case NameKind::kOperator: break;
+      case NameKind::kUnknown:
+        return Fail(calcmsg::kUnknownOperator, start - 1);
+      case NameKind::kAmbiguous:
+        return Fail(calcmsg::kAmbiguous, start - 1);
+      case NameKind::kPi:
+        return AddOperand(kPi, false, start - 1);
+      case NameKind::kOperator:
+        break;
     }
     return InsertOperator(found.Code, 4 * level_ + OperatorTable[found.Code].Priority, start - 1, start - 1);
   }
@@ -146,9 +150,7 @@ class Tokenizer {
     }
   }
 
-  static bool StartsGroup(std::uint8_t c) {
-    return c == 0 || c == '(' || c == ';' || c == '[' || c == '{' || c == '|';
-  }
+  static bool StartsGroup(std::uint8_t c) { return c == 0 || c == '(' || c == ';' || c == '[' || c == '{' || c == '|'; }
   bool HasContentAfter(int p) const { return last_content_ > p; }
   bool BracketGroupFollows(int p) const {
     std::uint8_t c = text_.At(p);
@@ -156,8 +158,7 @@ class Tokenizer {
   }
 
   bool AddOperand(Real48 value, bool implicit_zero, int fault_position) {
-    if (s_.OperandCount == kTableSize || s_.TokenCount == kTableSize)
-      return Fail(calcmsg::kTooLong, fault_position);
+    if (s_.OperandCount == kTableSize || s_.TokenCount == kTableSize) return Fail(calcmsg::kTooLong, fault_position);
     int slot = ++s_.OperandCount;
     s_.OperandValues[slot] = value;
     s_.ImplicitZero[slot] = implicit_zero;
@@ -168,8 +169,7 @@ class Tokenizer {
   // Enters an occurrence into the token list and into the evaluation order,
   // behind every occurrence of the same or a higher priority.
   bool InsertOperator(std::uint8_t code, int priority, int position, int fault_position) {
-    if (s_.OccurrenceCount == kTableSize || s_.TokenCount == kTableSize)
-      return Fail(calcmsg::kTooLong, fault_position);
+    if (s_.OccurrenceCount == kTableSize || s_.TokenCount == kTableSize) return Fail(calcmsg::kTooLong, fault_position);
     int index = s_.OccurrenceCount++;
     auto number = static_cast<std::uint16_t>(kFirstOccurrence + index);
     s_.Occurrences[index] = {code, static_cast<std::uint16_t>(priority), static_cast<std::uint16_t>(position)};

@@ -2,9 +2,7 @@
 
 namespace vx {
 
-bool IsCalendarYear(int year) {
-  return year >= kFirstCalendarYear && year <= kLastCalendarYear;
-}
+bool IsCalendarYear(int year) { return year >= kFirstCalendarYear && year <= kLastCalendarYear; }
 
 int DayOfWeek(int day, int month, int year) {
   // Zeller-like congruence with March as month 1, so that the leap day ends
@@ -15,15 +13,22 @@ int DayOfWeek(int day, int month, int year) {
   return (day + y + y / 4 - y / 100 + y / 400 + (31 * m) / 12 + 7000) % 7;
 }
 
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int DaysInMonth(int month, int year) {
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
       return 31;
-    case 4: case 6: case 9: case 11:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
       return 30;
     case 2:
       return IsLeapYear(year) ? 29 : 28;

@@ -22,11 +22,11 @@ constexpr std::string_view kTooLong = "Выражение длиннее 255 с�
 
 struct BatchCalculator::Outcome {
   bool failed = false;
-  std::string result;       // UTF-8; empty after a failure
-  std::string message;      // UTF-8 ErrorText
-  int position = 0;         // ErrorPos
-  bool unchanged = true;    // the expression is as typed
-  std::string expression;   // UTF-8 text after evaluation, when changed
+  std::string result;      // UTF-8; empty after a failure
+  std::string message;     // UTF-8 ErrorText
+  int position = 0;        // ErrorPos
+  bool unchanged = true;   // the expression is as typed
+  std::string expression;  // UTF-8 text after evaluation, when changed
 };
 
 BatchCalculator::BatchCalculator(std::ostream& out, std::ostream& err, bool tsv, std::string_view source)
@@ -83,8 +83,8 @@ void BatchCalculator::Write(const Outcome& outcome, std::string_view utf8, LineR
     }
     return;
   }
-  out_ << (outcome.failed ? kErrorResult : std::string_view(outcome.result)) << '\t' << outcome.message
-       << '\t' << outcome.position << '\t';
+  out_ << (outcome.failed ? kErrorResult : std::string_view(outcome.result)) << '\t' << outcome.message << '\t'
+       << outcome.position << '\t';
   if (!outcome.unchanged) {
     WriteTsvField(out_, outcome.expression);
   } else {

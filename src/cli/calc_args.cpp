@@ -45,9 +45,8 @@ std::optional<int> WholeNumber(std::string_view text) {
 
 // Reads the number of "--name N" or "--name=N" within low..high into target.
 // Returns false and sets request.Error when it is missing or out of range.
-bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::string_view inline_value,
-                bool has_inline, int low, int high, std::optional<std::uint8_t>& target,
-                CalcRequest& request) {
+bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::string_view inline_value, bool has_inline,
+                int low, int high, std::optional<std::uint8_t>& target, CalcRequest& request) {
   std::string_view text = inline_value;
   if (!has_inline) {
     if (i + 1 >= args.size()) {
@@ -58,8 +57,8 @@ bool TakeNumber(Arguments args, std::size_t& i, std::string_view name, std::stri
   }
   const auto value = WholeNumber(text);
   if (!value || *value < low || *value > high) {
-    request.Error = std::string(name) + ": " + Quoted(text) + " — нужно целое число от " +
-                    std::to_string(low) + " до " + std::to_string(high);
+    request.Error = std::string(name) + ": " + Quoted(text) + " — нужно целое число от " + std::to_string(low) +
+                    " до " + std::to_string(high);
     return false;
   }
   target = static_cast<std::uint8_t>(*value);
@@ -87,15 +86,24 @@ bool TakeOption(Arguments args, std::size_t& i, CalcRequest& request) {
     request.Error = std::string(name) + ": у этого параметра нет значения";
     return false;
   }
-  if (name == "--roman") request.NumberSystem = 1;
-  else if (name == "--degrees") request.AngleUnit = 0;
-  else if (name == "--radians") request.AngleUnit = 1;
-  else if (name == "--check-brackets") request.FlagsOn |= kErrorInfo;
-  else if (name == "--abbrev") request.FlagsOn |= kUseAbbreviations;
-  else if (name == "--correct") request.FlagsOn |= kCorrectExpression;
-  else if (name == "--tsv") request.Tsv = true;
-  else if (name == "--no-ini") request.IgnoreSettingsFile = true;
-  else if (name == "--help") request.Help = true;
+  if (name == "--roman")
+    request.NumberSystem = 1;
+  else if (name == "--degrees")
+    request.AngleUnit = 0;
+  else if (name == "--radians")
+    request.AngleUnit = 1;
+  else if (name == "--check-brackets")
+    request.FlagsOn |= kErrorInfo;
+  else if (name == "--abbrev")
+    request.FlagsOn |= kUseAbbreviations;
+  else if (name == "--correct")
+    request.FlagsOn |= kCorrectExpression;
+  else if (name == "--tsv")
+    request.Tsv = true;
+  else if (name == "--no-ini")
+    request.IgnoreSettingsFile = true;
+  else if (name == "--help")
+    request.Help = true;
   else {
     request.Error = "--calc: неизвестный параметр " + Quoted(args[i]);
     return false;

@@ -53,10 +53,9 @@ int RunCalendar(Arguments args, CliIo& io) {
   if (month < 1 || month > 12) {
     return UsageError(io, "--cal: месяц " + shown(month_text, month) + " — нужен номер от 1 до 12");
   }
-  const std::optional<MonthGrid> grid =
-      year < kFirstCalendarYear || year > kLastCalendarYear
-          ? std::nullopt
-          : BuildMonthGrid(static_cast<int>(month), static_cast<int>(year));
+  const std::optional<MonthGrid> grid = year < kFirstCalendarYear || year > kLastCalendarYear
+                                            ? std::nullopt
+                                            : BuildMonthGrid(static_cast<int>(month), static_cast<int>(year));
   if (!grid) {
     return UsageError(io, "--cal: год " + shown(year_text, year) + " — календарь показывает годы от " +
                               std::to_string(kFirstCalendarYear) + " до " + std::to_string(kLastCalendarYear));

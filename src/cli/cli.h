@@ -16,8 +16,8 @@ struct CliIo {
   std::ostream& out;
   std::ostream& err;
   bool out_is_terminal = false;  // output goes to a person: flush every line
-  bool colour = false;         // the terminal may be sent highlighting escapes
-  int current_year = 2000;      // today's date, for the calendar's default month
+  bool colour = false;           // the terminal may be sent highlighting escapes
+  int current_year = 2000;       // today's date, for the calendar's default month
   int current_month = 1;
 };
 

@@ -13,9 +13,9 @@ namespace vx::cli {
 using Arguments = std::span<const std::string_view>;
 
 struct Command {
-  std::string_view option;   // "--calc"
-  std::string_view usage;    // the arguments after the option, for the help text
-  std::string_view summary;  // one line of Russian help
+  std::string_view option;                // "--calc"
+  std::string_view usage;                 // the arguments after the option, for the help text
+  std::string_view summary;               // one line of Russian help
   int (*run)(Arguments args, CliIo& io);  // args exclude the option itself
 };
 

@@ -25,11 +25,15 @@ constexpr std::size_t kWordLineLength = 60;
 // What the error stream says about a word that was not translated.
 std::string Failure(LookupStatus status, std::string_view word) {
   switch (status) {
-    case LookupStatus::kEmptyWord: return "пустое слово — переводить нечего";
-    case LookupStatus::kNoFile: return Quoted(word) + ": нет файла словаря english.dic (ни в текущем каталоге, ни рядом с программой)";
-    case LookupStatus::kDamagedFile: return Quoted(word) + ": файл словаря english.dic повреждён";
+    case LookupStatus::kEmptyWord:
+      return "пустое слово — переводить нечего";
+    case LookupStatus::kNoFile:
+      return Quoted(word) + ": нет файла словаря english.dic (ни в текущем каталоге, ни рядом с программой)";
+    case LookupStatus::kDamagedFile:
+      return Quoted(word) + ": файл словаря english.dic повреждён";
     case LookupStatus::kNotFound:
-    case LookupStatus::kFound: break;
+    case LookupStatus::kFound:
+      break;
   }
   return "слово " + Quoted(word) + " не найдено в словаре";
 }
@@ -41,8 +45,10 @@ std::string OneLine(std::string_view text) {
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    if (text[i] == kFormArrow) line += "→";
-    else line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    if (text[i] == kFormArrow)
+      line += "→";
+    else
+      line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
   }
   return line;
 }

@@ -69,11 +69,29 @@ class ArticleBuilder {
  public:
   void AddLine(std::string_view line) {
     switch (TakeMarker(line)) {
-      case Marker::kHomograph: article_.homographs.emplace_back(); AppendText(Current().header, line); level_ = 0; break;
-      case Marker::kGroup: NewGroup(true); AppendText(CurrentGroup().header, line); level_ = 1; break;
-      case Marker::kMeaning: NewMeaning(); AppendText(CurrentMeaning().text, line); level_ = 2; break;
-      case Marker::kSub: CurrentMeaning().subs.emplace_back(); AppendText(CurrentMeaning().subs.back(), line); level_ = 3; break;
-      case Marker::kNone: Continue(line); break;
+      case Marker::kHomograph:
+        article_.homographs.emplace_back();
+        AppendText(Current().header, line);
+        level_ = 0;
+        break;
+      case Marker::kGroup:
+        NewGroup(true);
+        AppendText(CurrentGroup().header, line);
+        level_ = 1;
+        break;
+      case Marker::kMeaning:
+        NewMeaning();
+        AppendText(CurrentMeaning().text, line);
+        level_ = 2;
+        break;
+      case Marker::kSub:
+        CurrentMeaning().subs.emplace_back();
+        AppendText(CurrentMeaning().subs.back(), line);
+        level_ = 3;
+        break;
+      case Marker::kNone:
+        Continue(line);
+        break;
     }
   }
   Article Take() { return std::move(article_); }

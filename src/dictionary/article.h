@@ -22,7 +22,7 @@ struct Meaning {
   std::vector<std::string> subs;
 };
 
-struct Group {  // one part of speech
+struct Group {         // one part of speech
   std::string header;  // what follows "1." on its line and continuation lines
   bool explicit_marker = false;
   std::vector<Meaning> meanings;

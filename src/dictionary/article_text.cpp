@@ -93,16 +93,37 @@ struct LabelText {
 };
 // Latin grammar labels that a reference spells out.
 constexpr std::array<LabelText, 15> kFormLabels = {{
-    {"p", "прош. вр."}, {"p-p", "прич. прош. вр."}, {"pres-p", "прич. наст. вр."},
-    {"pres", "наст. вр."}, {"pl", "мн. ч."}, {"sg", "ед. ч."}, {"comp", "сравн. ст."},
-    {"sup", "превосх. ст."}, {"obj", "косв. п."}, {"pass", "страд. залог"}, {"refl", "возвр."},
-    {"inf", "инф."}, {"imp", "повел. накл."}, {"pers", "личн."}, {"poss", "притяж."},
+    {"p", "прош. вр."},
+    {"p-p", "прич. прош. вр."},
+    {"pres-p", "прич. наст. вр."},
+    {"pres", "наст. вр."},
+    {"pl", "мн. ч."},
+    {"sg", "ед. ч."},
+    {"comp", "сравн. ст."},
+    {"sup", "превосх. ст."},
+    {"obj", "косв. п."},
+    {"pass", "страд. залог"},
+    {"refl", "возвр."},
+    {"inf", "инф."},
+    {"imp", "повел. накл."},
+    {"pers", "личн."},
+    {"poss", "притяж."},
 }};
 // Parts of speech and the marks shown before them.
 constexpr std::array<LabelText, 13> kPartsOfSpeech = {{
-    {"n", "сущ."}, {"v", "гл."}, {"a", "прил."}, {"adv", "нареч."}, {"prep", "предл."},
-    {"cj", "союз"}, {"conj", "мест."}, {"interj", "межд."}, {"pron", "мест."},
-    {"n-card", "числ."}, {"n-ord", "числ."}, {"pref", "прист."}, {"predic", "предик."},
+    {"n", "сущ."},
+    {"v", "гл."},
+    {"a", "прил."},
+    {"adv", "нареч."},
+    {"prep", "предл."},
+    {"cj", "союз"},
+    {"conj", "мест."},
+    {"interj", "межд."},
+    {"pron", "мест."},
+    {"n-card", "числ."},
+    {"n-ord", "числ."},
+    {"pref", "прист."},
+    {"predic", "предик."},
 }};
 
 std::string RussianLabel(std::string_view label) {
@@ -248,8 +269,8 @@ std::vector<std::string> RussianPieces(const NodeText& node, bool header) {
       pieces.push_back("= " + ReferenceTarget(part.substr(2)));
       continue;
     }
-    const auto first_letter = std::find_if(part.begin(), part.end(),
-                                           [](char c) { return IsLetter(static_cast<unsigned char>(c)); });
+    const auto first_letter =
+        std::find_if(part.begin(), part.end(), [](char c) { return IsLetter(static_cast<unsigned char>(c)); });
     if (first_letter != part.end() && IsLatin(static_cast<unsigned char>(*first_letter))) break;
     std::string_view kept = TrimPunctuation(CutBeforeEnglish(part), "", " ,:");
     const bool leads_to_example = kept.size() < part.size();

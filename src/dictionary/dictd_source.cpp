@@ -14,8 +14,7 @@ namespace vx::dictd {
 namespace {
 
 std::optional<std::uint64_t> Base64Number(std::string_view digits) {
-  static constexpr std::string_view kDigits =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   if (digits.empty() || digits.size() > 10) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : digits) {
@@ -99,8 +98,8 @@ std::vector<IndexLine> ParseIndex(std::string_view text, std::size_t& bad_lines)
     text.remove_prefix(std::min(end + 1, text.size()));
     if (line.empty()) continue;
     const std::size_t tab2 = line.rfind('\t');
-    const std::size_t tab1 = tab2 == std::string_view::npos || tab2 == 0 ? std::string_view::npos
-                                                                          : line.rfind('\t', tab2 - 1);
+    const std::size_t tab1 =
+        tab2 == std::string_view::npos || tab2 == 0 ? std::string_view::npos : line.rfind('\t', tab2 - 1);
     if (tab1 == std::string_view::npos) {
       ++bad_lines;
       continue;

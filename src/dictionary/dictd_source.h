@@ -27,12 +27,12 @@ std::vector<IndexLine> ParseIndex(std::string_view text, std::size_t& bad_lines)
 // What a conversion did, for the builder's report.
 struct ConversionReport {
   std::size_t index_lines = 0;
-  std::size_t articles_used = 0;       // index lines that gave at least one key
+  std::size_t articles_used = 0;  // index lines that gave at least one key
   std::size_t keys_written = 0;
-  std::size_t merged_keys = 0;         // keys gathering articles of several headwords
-  std::size_t list_forms = 0;          // keys that came from "jewellery, jewelry" lists
-  std::size_t cut_to_limit = 0;        // translations that filled all 255 bytes' room
-  std::size_t replaced_characters = 0; // characters with no CP866 form, written as '?'
+  std::size_t merged_keys = 0;          // keys gathering articles of several headwords
+  std::size_t list_forms = 0;           // keys that came from "jewellery, jewelry" lists
+  std::size_t cut_to_limit = 0;         // translations that filled all 255 bytes' room
+  std::size_t replaced_characters = 0;  // characters with no CP866 form, written as '?'
   // Reason -> headwords left out for it.
   std::map<std::string, std::vector<std::string>> skipped;
 };

@@ -47,8 +47,7 @@ std::string CheckDictionaryEntries(const std::vector<DictionaryEntry>& entries) 
 }
 
 std::string BuildDictionaryImage(std::vector<DictionaryEntry> entries) {
-  if (std::string problem = CheckDictionaryEntries(entries); !problem.empty())
-    throw std::invalid_argument(problem);
+  if (std::string problem = CheckDictionaryEntries(entries); !problem.empty()) throw std::invalid_argument(problem);
   std::sort(entries.begin(), entries.end(),
             [](const DictionaryEntry& a, const DictionaryEntry& b) { return KeyLess(a.key, b.key); });
   std::string index;

@@ -108,8 +108,7 @@ std::uint64_t Resync(WindowReader& in, std::uint64_t from, std::uint64_t hi) {
 }
 
 // Walks the entries that tile [lo, hi) in order.
-SearchResult Walk(WindowReader& in, std::uint64_t lo, std::uint64_t hi, std::string_view key,
-                  std::uint32_t& offset) {
+SearchResult Walk(WindowReader& in, std::uint64_t lo, std::uint64_t hi, std::string_view key, std::uint32_t& offset) {
   while (lo < hi) {
     auto entry = ParseEntry(in, lo, key);
     if (!entry || entry->end > hi) return SearchResult::kDamaged;
@@ -125,8 +124,7 @@ SearchResult Walk(WindowReader& in, std::uint64_t lo, std::uint64_t hi, std::str
 
 // Binary search over byte positions: lo is always an entry start, hi the
 // start of an entry or the end of the index.
-SearchResult SearchIndex(WindowReader& in, std::uint64_t index_end, std::string_view key,
-                         std::uint32_t& offset) {
+SearchResult SearchIndex(WindowReader& in, std::uint64_t index_end, std::string_view key, std::uint32_t& offset) {
   std::uint64_t lo = 0;
   std::uint64_t hi = index_end;
   while (hi - lo > kWalkSpan) {
@@ -174,8 +172,7 @@ SearchResult FindTranslation(const ByteSource& file, std::string_view key, std::
   if (!file.ReadAt(offset, std::span(&length, 1))) return SearchResult::kDamaged;
   if (length > size - offset - 1) return SearchResult::kDamaged;
   translation.resize(length);
-  if (length > 0 &&
-      !file.ReadAt(offset + 1, std::span(reinterpret_cast<std::uint8_t*>(translation.data()), length))) {
+  if (length > 0 && !file.ReadAt(offset + 1, std::span(reinterpret_cast<std::uint8_t*>(translation.data()), length))) {
     translation.clear();
     return SearchResult::kDamaged;
   }

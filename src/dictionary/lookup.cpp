@@ -55,9 +55,12 @@ LookupStatus LookupInFile(const ByteSource& file, const ShortString& word, std::
   const ShortString key = NormaliseWord(word);
   if (key.empty()) return LookupStatus::kEmptyWord;
   switch (FindTranslation(file, key.view(), translation)) {
-    case SearchResult::kFound: return LookupStatus::kFound;
-    case SearchResult::kNotFound: return LookupStatus::kNotFound;
-    case SearchResult::kDamaged: break;
+    case SearchResult::kFound:
+      return LookupStatus::kFound;
+    case SearchResult::kNotFound:
+      return LookupStatus::kNotFound;
+    case SearchResult::kDamaged:
+      break;
   }
   return LookupStatus::kDamagedFile;
 }
@@ -92,8 +95,7 @@ std::string WithFormLine(std::string_view typed, std::string_view base, std::str
   return text.substr(0, kMemoCapacity);
 }
 
-LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem,
-                        const ToneFunction& tone) {
+LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem, const ToneFunction& tone) {
   LookupStatus status = LookupStatus::kEmptyWord;
   std::string translation;
   if (!NormaliseWord(word).empty()) {

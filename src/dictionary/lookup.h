@@ -53,8 +53,7 @@ std::optional<FileByteSource> OpenDictionary(const ShortString& stem);
 // word, no readable file, damaged file, neither the word nor a base form in
 // the index) it sounds Beep through `tone`, then empties `result` with its
 // text area zeroed. Never fails outward.
-LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem,
-                        const ToneFunction& tone);
+LookupStatus LookupWord(ShortString word, MemoData& result, const ShortString& stem, const ToneFunction& tone);
 
 // The same search in a file the caller has opened, without the tone; the
 // translation goes to `translation`.

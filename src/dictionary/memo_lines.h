@@ -23,7 +23,6 @@ std::string WrapForMemo(std::string_view text, std::size_t width = kMemoColumns)
 
 // CondenseArticles laid out by WrapForMemo, in at most `limit` bytes line
 // breaks included: the condensed text is made shorter until it fits.
-std::string CondenseForMemo(const std::vector<Article>& articles, std::size_t limit,
-                            std::size_t width = kMemoColumns);
+std::string CondenseForMemo(const std::vector<Article>& articles, std::size_t limit, std::size_t width = kMemoColumns);
 
 }  // namespace vx::dictd

@@ -56,8 +56,8 @@ void AddStemForms(const std::string& stem, bool after_e_ending, Candidates& out)
     out.Add(stem.substr(0, n - 1));
     return;
   }
-  const bool short_syllable = IsConsonant(last) && last != 'W' && last != 'X' && last != 'Y' &&
-                              IsVowel(before) && (n < 3 || !IsVowel(stem[n - 3]));
+  const bool short_syllable = IsConsonant(last) && last != 'W' && last != 'X' && last != 'Y' && IsVowel(before) &&
+                              (n < 3 || !IsVowel(stem[n - 3]));
   if (short_syllable || IsVowel(last)) out.Add(stem + "E");
   out.Add(stem);
   out.Add(stem + "E");
@@ -66,8 +66,7 @@ void AddStemForms(const std::string& stem, bool after_e_ending, Candidates& out)
 }  // namespace
 
 std::vector<std::string> BaseForms(std::string_view word) {
-  if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-    return {};
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return {};
   Candidates out;
   AddPluralForms(word, out);
   constexpr std::array<std::string_view, 4> kEndings = {"ED", "ING", "ER", "EST"};

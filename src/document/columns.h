@@ -15,8 +15,7 @@ std::size_t ColumnOf(std::string_view line, std::size_t offset, std::size_t tab_
 
 // The offset of the byte that covers screen `column` (a column inside a tab
 // gives the tab's offset); a column past the line's end gives line.size().
-std::size_t OffsetOfColumn(std::string_view line, std::size_t column,
-                           std::size_t tab_width = kTabWidth);
+std::size_t OffsetOfColumn(std::string_view line, std::size_t column, std::size_t tab_width = kTabWidth);
 
 // The column that follows a byte `c` starting at `column`.
 constexpr std::size_t NextColumn(std::size_t column, char c, std::size_t tab_width = kTabWidth) {
@@ -24,7 +23,6 @@ constexpr std::size_t NextColumn(std::size_t column, char c, std::size_t tab_wid
 }
 
 // The column reached after `bytes` when they start at `column`.
-std::size_t AdvanceColumn(std::size_t column, std::string_view bytes,
-                          std::size_t tab_width = kTabWidth);
+std::size_t AdvanceColumn(std::size_t column, std::string_view bytes, std::size_t tab_width = kTabWidth);
 
 }  // namespace vx

@@ -52,8 +52,8 @@ __attribute__((target("ssse3"))) unsigned PackHalf(__m128i out, unsigned keep, i
   return kPack.count[keep];
 }
 
-__attribute__((target("ssse3"))) void ConvertBlocksSsse3(unsigned char* d, std::size_t size,
-                                                          std::size_t& read, std::size_t& write) {
+__attribute__((target("ssse3"))) void ConvertBlocksSsse3(unsigned char* d, std::size_t size, std::size_t& read,
+                                                         std::size_t& write) {
   // A lead byte in the last lane takes its continuation from the next
   // block, so one byte beyond the block must exist.
   while (read + 17 <= size) {

@@ -14,7 +14,6 @@ namespace vx {
 // characters, or invalid UTF-8), which the caller then converts one
 // character at a time. Does nothing where the processor lacks the
 // instructions it needs.
-void ConvertCyrillicBlocks(unsigned char* data, std::size_t size, std::size_t& read,
-                           std::size_t& write);
+void ConvertCyrillicBlocks(unsigned char* data, std::size_t size, std::size_t& read, std::size_t& write);
 
 }  // namespace vx

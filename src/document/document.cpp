@@ -14,9 +14,7 @@ void Document::Select(Selection selection) {
   selection_ = clamped;
 }
 
-void Document::SetCursor(std::size_t pos, bool extend) {
-  Select({extend ? selection_.anchor : pos, pos});
-}
+void Document::SetCursor(std::size_t pos, bool extend) { Select({extend ? selection_.anchor : pos, pos}); }
 
 bool Document::Execute(std::unique_ptr<EditCommand> command) {
   try {
@@ -56,8 +54,8 @@ bool Document::Replace(std::size_t from, std::size_t to, std::string_view bytes,
   return true;
 }
 
-std::size_t Document::ReplaceAll(std::string_view needle, std::string_view replacement,
-                                 const SearchOptions& options, std::size_t from) {
+std::size_t Document::ReplaceAll(std::string_view needle, std::string_view replacement, const SearchOptions& options,
+                                 std::size_t from) {
   try {
     std::vector<std::size_t> positions = FindAll(text_, needle, Clamp(from), options);
     if (positions.empty()) return 0;
@@ -65,10 +63,9 @@ std::size_t Document::ReplaceAll(std::string_view needle, std::string_view repla
     removed.reserve(positions.size() * needle.size());
     for (std::size_t pos : positions) removed += text_.Text(pos, pos + needle.size());
     const std::size_t count = positions.size();
-    const std::size_t last = positions.back() + (count - 1) * replacement.size() -
-                             (count - 1) * needle.size();
-    auto command = std::make_unique<ReplaceManyCommand>(std::move(positions), std::move(removed),
-                                                        needle.size(), std::string(replacement));
+    const std::size_t last = positions.back() + (count - 1) * replacement.size() - (count - 1) * needle.size();
+    auto command = std::make_unique<ReplaceManyCommand>(std::move(positions), std::move(removed), needle.size(),
+                                                        std::string(replacement));
     command->before = selection_;
     command->after = Selection{last, last + replacement.size()};
     const Selection after = command->after;
@@ -119,8 +116,7 @@ FileResult Document::Load(const std::string& path, const FileProgress& progress)
   return result;
 }
 
-FileResult Document::Save(const std::string& path, const SaveOptions& options,
-                          const FileProgress& progress) {
+FileResult Document::Save(const std::string& path, const SaveOptions& options, const FileProgress& progress) {
   FileResult result = SaveTextFile(path, text_, format_, options, progress);
   if (result.Ok()) history_.MarkClean();
   return result;

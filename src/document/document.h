@@ -21,7 +21,7 @@
 namespace vx {
 
 class Document {
-public:
+ public:
   Document() = default;
   // A new, unmodified document holding `text` (code page 866, LF line ends).
   explicit Document(std::string_view text);
@@ -40,22 +40,19 @@ public:
 
   // Editing. Each replaces [from, to) (clamped) and puts the cursor after the
   // new bytes; it returns false, changing nothing, when memory runs out.
-  bool Replace(std::size_t from, std::size_t to, std::string_view bytes,
-               EditKind kind = EditKind::kOther);
+  bool Replace(std::size_t from, std::size_t to, std::string_view bytes, EditKind kind = EditKind::kOther);
   bool Insert(std::size_t pos, std::string_view bytes, EditKind kind = EditKind::kOther) {
     return Replace(pos, pos, bytes, kind);
   }
-  bool Erase(std::size_t from, std::size_t to, EditKind kind = EditKind::kOther) {
-    return Replace(from, to, {}, kind);
-  }
+  bool Erase(std::size_t from, std::size_t to, EditKind kind = EditKind::kOther) { return Replace(from, to, {}, kind); }
   // Typing and pasting: the selection is replaced by `bytes`.
   bool ReplaceSelection(std::string_view bytes, EditKind kind = EditKind::kOther) {
     return Replace(selection_.begin(), selection_.end(), bytes, kind);
   }
   // Replaces every match at or after `from` with `replacement` as one undo
   // step in one pass; returns the number replaced (0 when out of memory).
-  std::size_t ReplaceAll(std::string_view needle, std::string_view replacement,
-                         const SearchOptions& options, std::size_t from = 0);
+  std::size_t ReplaceAll(std::string_view needle, std::string_view replacement, const SearchOptions& options,
+                         std::size_t from = 0);
 
   // Undo. Undo and redo restore the selection as it was before / after the step.
   bool CanUndo() const { return undo_enabled_ && history_.CanUndo(); }
@@ -82,7 +79,7 @@ public:
   FileResult Save(const std::string& path, const SaveOptions& options = {}, const FileProgress& progress = {});
   const FileFormat& Format() const { return format_; }
 
-private:
+ private:
   bool Execute(std::unique_ptr<EditCommand> command);
   std::size_t Clamp(std::size_t pos) const { return pos < size() ? pos : size(); }
 

@@ -8,17 +8,12 @@ namespace {
 constexpr std::size_t kCommandOverhead = 64;  // object, strings and history slot
 }
 
-ReplaceCommand::ReplaceCommand(std::size_t pos, std::string removed, std::string inserted,
-                               EditKind kind)
+ReplaceCommand::ReplaceCommand(std::size_t pos, std::string removed, std::string inserted, EditKind kind)
     : pos_(pos), removed_(std::move(removed)), inserted_(std::move(inserted)), kind_(kind) {}
 
-void ReplaceCommand::Apply(TextBuffer& text) const {
-  text.Replace(pos_, pos_ + removed_.size(), inserted_);
-}
+void ReplaceCommand::Apply(TextBuffer& text) const { text.Replace(pos_, pos_ + removed_.size(), inserted_); }
 
-void ReplaceCommand::Revert(TextBuffer& text) const {
-  text.Replace(pos_, pos_ + inserted_.size(), removed_);
-}
+void ReplaceCommand::Revert(TextBuffer& text) const { text.Replace(pos_, pos_ + inserted_.size(), removed_); }
 
 std::size_t ReplaceCommand::MemoryBytes() const {
   return kCommandOverhead + removed_.capacity() + inserted_.capacity();
@@ -33,8 +28,7 @@ bool ReplaceCommand::Absorb(const EditCommand& next) {
       inserted_ += n->inserted_;
       break;
     case EditKind::kDeleteBackward:  // Backspace: the next deletion ends where this one began
-      if (!inserted_.empty() || !n->inserted_.empty() || n->pos_ + n->removed_.size() != pos_)
-        return false;
+      if (!inserted_.empty() || !n->inserted_.empty() || n->pos_ + n->removed_.size() != pos_) return false;
       removed_.insert(0, n->removed_);
       pos_ = n->pos_;
       break;
@@ -71,8 +65,7 @@ void ReplaceManyCommand::Revert(TextBuffer& text) const {
 }
 
 std::size_t ReplaceManyCommand::MemoryBytes() const {
-  return kCommandOverhead + positions_.capacity() * sizeof(std::size_t) + removed_.capacity() +
-         replacement_.capacity();
+  return kCommandOverhead + positions_.capacity() * sizeof(std::size_t) + removed_.capacity() + replacement_.capacity();
 }
 
 }  // namespace vx

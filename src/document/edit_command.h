@@ -16,14 +16,17 @@ namespace vx {
 enum class EditKind { kOther, kTyping, kDeleteBackward, kDeleteForward };
 
 class EditCommand {
-public:
+ public:
   virtual ~EditCommand() = default;
   virtual void Apply(TextBuffer& text) const = 0;
   virtual void Revert(TextBuffer& text) const = 0;
   // Bytes the command keeps alive, for the history's memory budget.
   virtual std::size_t MemoryBytes() const = 0;
   // Takes `next` into this command when it continues it; false otherwise.
-  virtual bool Absorb(const EditCommand& next) { (void)next; return false; }
+  virtual bool Absorb(const EditCommand& next) {
+    (void)next;
+    return false;
+  }
 
   Selection before;  // restored by undo
   Selection after;   // restored by redo
@@ -32,14 +35,14 @@ public:
 // Replaces the bytes at [pos, pos + removed.size()) with `inserted`; insertion
 // and deletion are the cases with one side empty.
 class ReplaceCommand final : public EditCommand {
-public:
+ public:
   ReplaceCommand(std::size_t pos, std::string removed, std::string inserted, EditKind kind);
   void Apply(TextBuffer& text) const override;
   void Revert(TextBuffer& text) const override;
   std::size_t MemoryBytes() const override;
   bool Absorb(const EditCommand& next) override;
 
-private:
+ private:
   std::size_t pos_;
   std::string removed_;
   std::string inserted_;
@@ -49,14 +52,14 @@ private:
 // Replaces `removedLength` bytes at each of the ascending `positions` with the
 // same `replacement` (replace all). `removed` holds the replaced bytes in order.
 class ReplaceManyCommand final : public EditCommand {
-public:
-  ReplaceManyCommand(std::vector<std::size_t> positions, std::string removed,
-                     std::size_t removed_length, std::string replacement);
+ public:
+  ReplaceManyCommand(std::vector<std::size_t> positions, std::string removed, std::size_t removed_length,
+                     std::string replacement);
   void Apply(TextBuffer& text) const override;
   void Revert(TextBuffer& text) const override;
   std::size_t MemoryBytes() const override;
 
-private:
+ private:
   std::vector<std::size_t> positions_;  // in the text before the command
   std::string removed_;
   std::size_t removed_length_;

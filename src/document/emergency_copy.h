@@ -15,7 +15,7 @@
 namespace vx {
 
 struct EmergencyCopyResult {
-  std::string path;     // where the copy went (UTF-8); empty when nowhere
+  std::string path;      // where the copy went (UTF-8); empty when nowhere
   int system_error = 0;  // errno of the last failure when nowhere
 };
 

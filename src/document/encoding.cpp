@@ -31,8 +31,7 @@ constexpr std::array<std::uint8_t, 30 * 64> kTwoByteCodes = MakeTwoByteCodes();
 
 // The code page 866 code of the UTF-8 character at data[i] (data[i] >= 0x80)
 // and the sequence's length; code 0 when it is invalid or has no code.
-inline std::pair<std::uint8_t, std::size_t> UpperAt(const unsigned char* data, std::size_t size,
-                                             std::size_t i) {
+inline std::pair<std::uint8_t, std::size_t> UpperAt(const unsigned char* data, std::size_t size, std::size_t i) {
   const unsigned lead = data[i];
   if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (data[i + 1] & 0xC0) == 0x80)
     return {kTwoByteCodes[(lead - 0xC2) * 64 + (data[i + 1] & 0x3F)], 2};
@@ -63,8 +62,8 @@ struct Utf8Form {
 constexpr std::array<Utf8Form, 128> MakeUtf8Forms() {
   std::array<Utf8Form, 128> forms{};
   for (unsigned i = 0; i < 128; ++i)
-    forms[i].length = static_cast<std::uint8_t>(
-        EncodeUtf8(Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i)), forms[i].bytes));
+    forms[i].length =
+        static_cast<std::uint8_t>(EncodeUtf8(Cp866ToUnicode(static_cast<std::uint8_t>(0x80 + i)), forms[i].bytes));
   return forms;
 }
 

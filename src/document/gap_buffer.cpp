@@ -18,8 +18,7 @@ void GapBuffer::Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_
   gap_end_ = capacity;
 }
 
-std::pair<std::string_view, std::string_view> GapBuffer::Pieces(std::size_t from,
-                                                                std::size_t to) const {
+std::pair<std::string_view, std::string_view> GapBuffer::Pieces(std::size_t from, std::size_t to) const {
   const std::size_t gap = gap_end_ - gap_start_;
   if (to <= gap_start_) return {std::string_view(data_.get() + from, to - from), {}};
   if (from >= gap_start_) return {std::string_view(data_.get() + from + gap, to - from), {}};

@@ -11,7 +11,7 @@
 namespace vx {
 
 class GapBuffer {
-public:
+ public:
   GapBuffer() = default;
 
   // Takes over `data`, whose first `size` bytes are the text and whose
@@ -20,9 +20,7 @@ public:
 
   std::size_t size() const { return capacity_ - (gap_end_ - gap_start_); }
   std::size_t capacity() const { return capacity_; }
-  char at(std::size_t pos) const {
-    return data_[pos < gap_start_ ? pos : pos + (gap_end_ - gap_start_)];
-  }
+  char at(std::size_t pos) const { return data_[pos < gap_start_ ? pos : pos + (gap_end_ - gap_start_)]; }
 
   // The bytes [from, to) as at most two contiguous pieces (the second empty
   // when the range does not cross the gap). Valid until the next change.
@@ -40,7 +38,7 @@ public:
   char* ContiguousStorage(std::size_t min_capacity);
   void SetContiguousSize(std::size_t size);
 
-private:
+ private:
   void MoveGap(std::size_t pos);
   void Grow(std::size_t needed);
 

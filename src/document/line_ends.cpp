@@ -31,8 +31,7 @@ std::size_t CrLfToLfInPlace(char* data, std::size_t size) {
   std::size_t read = 0;
   while (read < size) {
     const void* hit = std::memchr(data + read, '\n', size - read);
-    const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1
-                                : size;
+    const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - data) + 1 : size;
     std::size_t keep = end - read;
     // Drop the CR of a CR LF: copy the line without it, then the LF.
     const bool pair = hit != nullptr && end - 1 > read && data[end - 2] == '\r';

@@ -73,9 +73,7 @@ std::size_t LineIndex::Entry(std::size_t i) const {
   return i < gap_start_ ? starts_[i] : text_size_ - starts_[i + (gap_end_ - gap_start_)];
 }
 
-std::size_t LineIndex::LineStart(std::size_t line) const {
-  return line == 0 ? 0 : Entry(line - 1);
-}
+std::size_t LineIndex::LineStart(std::size_t line) const { return line == 0 ? 0 : Entry(line - 1); }
 
 std::size_t LineIndex::CountStartsAtOrBefore(std::size_t offset) const {
   // Before the gap: ascending offsets. After it: descending distances from the end.

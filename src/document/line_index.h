@@ -16,7 +16,7 @@
 namespace vx {
 
 class LineIndex {
-public:
+ public:
   // Rebuilds the table for a whole text given as pieces in order.
   void Rebuild(std::string_view first, std::string_view second = {});
   // The same a chunk at a time, reporting each; false when `progress` stopped
@@ -38,7 +38,7 @@ public:
   // [from, to) was erased from a text that had `textSize` bytes.
   void Erased(std::size_t from, std::size_t to, std::size_t text_size);
 
-private:
+ private:
   std::size_t Entry(std::size_t i) const;  // start of line i + 1
   std::size_t CountStartsAtOrBefore(std::size_t offset) const;
   void MoveGap(std::size_t index);

@@ -63,8 +63,7 @@ PassProgress Pass(const FileProgress& progress, int pass, std::uint64_t size, st
 
 }  // namespace
 
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format,
-                        const FileProgress& progress) {
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format, const FileProgress& progress) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
   // files are read, and for them the flag changes nothing.
   PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

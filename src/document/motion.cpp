@@ -5,13 +5,9 @@
 
 namespace vx {
 
-std::size_t LineStartOf(const TextBuffer& text, std::size_t pos) {
-  return text.LineStart(text.LineOf(pos));
-}
+std::size_t LineStartOf(const TextBuffer& text, std::size_t pos) { return text.LineStart(text.LineOf(pos)); }
 
-std::size_t LineEndOf(const TextBuffer& text, std::size_t pos) {
-  return text.LineEnd(text.LineOf(pos));
-}
+std::size_t LineEndOf(const TextBuffer& text, std::size_t pos) { return text.LineEnd(text.LineOf(pos)); }
 
 std::size_t NextWord(const TextBuffer& text, std::size_t pos) {
   const std::size_t size = text.size();
@@ -42,8 +38,7 @@ std::size_t OffsetInLine(const TextBuffer& text, std::size_t line, std::size_t c
   return start + OffsetOfColumn(text.Text(start, start + scan), column);
 }
 
-std::size_t MoveLines(const TextBuffer& text, std::size_t pos, long lines,
-                      std::size_t desired_column) {
+std::size_t MoveLines(const TextBuffer& text, std::size_t pos, long lines, std::size_t desired_column) {
   const long current = static_cast<long>(text.LineOf(pos));
   const long last = static_cast<long>(text.LineCount()) - 1;
   long target = current + lines;

@@ -28,8 +28,7 @@ std::size_t ColumnAt(const TextBuffer& text, std::size_t pos);
 // that lies at `desiredColumn`, or at the end of a shorter line. Moving past
 // the first or last line stops there. Page up/down is the same with the
 // window's height.
-std::size_t MoveLines(const TextBuffer& text, std::size_t pos, long lines,
-                      std::size_t desired_column);
+std::size_t MoveLines(const TextBuffer& text, std::size_t pos, long lines, std::size_t desired_column);
 
 // The offset at `column` in `line` (line < lineCount()).
 std::size_t OffsetInLine(const TextBuffer& text, std::size_t line, std::size_t column);

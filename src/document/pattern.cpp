@@ -6,11 +6,9 @@
 
 namespace vx {
 
-Pattern::Pattern(std::string_view needle, bool case_sensitive)
-    : needle_(needle), case_sensitive_(case_sensitive) {
+Pattern::Pattern(std::string_view needle, bool case_sensitive) : needle_(needle), case_sensitive_(case_sensitive) {
   const auto& fold_case = FoldCaseTable();
-  for (unsigned c = 0; c < 256; ++c)
-    fold_[c] = case_sensitive ? static_cast<std::uint8_t>(c) : fold_case[c];
+  for (unsigned c = 0; c < 256; ++c) fold_[c] = case_sensitive ? static_cast<std::uint8_t>(c) : fold_case[c];
   for (char& c : needle_) c = static_cast<char>(fold_[static_cast<std::uint8_t>(c)]);
   const std::size_t m = needle_.size();
   std::array<std::size_t, 256> forward{};
@@ -37,8 +35,7 @@ std::size_t Pattern::FindFirst(std::string_view text) const {
   if (m == 0 || text.size() < m) return std::string_view::npos;
   if (case_sensitive_) {
     const void* hit = ::memmem(text.data(), text.size(), needle_.data(), m);
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
-               : std::string_view::npos;
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
   }
   const auto* t = reinterpret_cast<const unsigned char*>(text.data());
   const auto last = static_cast<std::uint8_t>(needle_[m - 1]);

@@ -9,7 +9,7 @@
 namespace vx {
 
 class PosixFile {
-public:
+ public:
   explicit PosixFile(int fd = -1) : fd_(fd) {}
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -25,7 +25,7 @@ public:
     return fd >= 0 && ::close(fd) != 0 ? errno : 0;
   }
 
-private:
+ private:
   int fd_;
 };
 

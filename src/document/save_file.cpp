@@ -77,12 +77,13 @@ void MakeBackup(const std::string& target, bool& moved) {
 }
 
 // Writes, flushes and closes the temporary file; returns 0 or an errno.
-int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format,
-                  const FileProgress& progress, const struct stat* old) {
+int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& format, const FileProgress& progress,
+                  const struct stat* old) {
   if (const int error = WriteFileText(file.Get(), text, format, progress); error != 0) return error;
   if (old != nullptr) {
     // Keep the owner where permitted (root saving someone's file); the mode always.
-    if (::fchown(file.Get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */ }
+    if (::fchown(file.Get(), old->st_uid, old->st_gid) != 0) { /* not permitted: keep ours */
+    }
     if (::fchmod(file.Get(), old->st_mode & 07777) != 0) return errno;
   } else if (::fchmod(file.Get(), NewFileMode()) != 0) {
     return errno;

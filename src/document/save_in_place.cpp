@@ -105,8 +105,10 @@ FileResult SaveInPlace(const std::string& target, const TextBuffer& text, const 
   // Put the previous version back; the copy goes only when that worked.
   const bool restored = CopyBytes(copy.Get(), file.Get()) == 0;
   if (!backup) {
-    if (restored) ::unlink(copy_name.c_str());
-    else ::rename(copy_name.c_str(), BackupName(target).c_str());
+    if (restored)
+      ::unlink(copy_name.c_str());
+    else
+      ::rename(copy_name.c_str(), BackupName(target).c_str());
   }
   if (error == ECANCELED) return {FileError::kCancelled, error};
   return {error == ENOMEM ? FileError::kOutOfMemory : FileError::kWrite, error};

@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kNpos = std::string_view::npos;
 
 bool IsWholeWord(const TextBuffer& text, std::size_t begin, std::size_t end) {
-  return (begin == 0 || !IsWordChar(text.at(begin - 1))) &&
-         (end == text.size() || !IsWordChar(text.at(end)));
+  return (begin == 0 || !IsWordChar(text.at(begin - 1))) && (end == text.size() || !IsWordChar(text.at(end)));
 }
 
 // The first raw match beginning in [from, text end). The text is at most two
@@ -28,8 +27,7 @@ std::size_t FirstMatch(const TextBuffer& text, const Pattern& pattern, std::size
   const std::size_t seam = from + first.size();
   const std::size_t seam_from = seam - std::min(first.size(), m - 1);
   const std::size_t seam_to = std::min(text.size(), seam + m - 1);
-  if (std::size_t hit = pattern.FindFirst(text.Text(seam_from, seam_to)); hit != kNpos)
-    return seam_from + hit;
+  if (std::size_t hit = pattern.FindFirst(text.Text(seam_from, seam_to)); hit != kNpos) return seam_from + hit;
   if (std::size_t hit = pattern.FindFirst(second); hit != kNpos) return seam + hit;
   return kNpos;
 }
@@ -43,14 +41,12 @@ std::size_t LastMatch(const TextBuffer& text, const Pattern& pattern, std::size_
     if (std::size_t hit = pattern.FindLast(second); hit != kNpos) return seam + hit;
     const std::size_t seam_from = seam - std::min(seam, m - 1);
     const std::size_t seam_to = std::min(limit, seam + m - 1);
-    if (std::size_t hit = pattern.FindLast(text.Text(seam_from, seam_to)); hit != kNpos)
-      return seam_from + hit;
+    if (std::size_t hit = pattern.FindLast(text.Text(seam_from, seam_to)); hit != kNpos) return seam_from + hit;
   }
   return pattern.FindLast(first);
 }
 
-std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::size_t from,
-                           bool whole_words) {
+std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::size_t from, bool whole_words) {
   for (std::size_t pos = from; pos < text.size();) {
     const std::size_t hit = FirstMatch(text, pattern, pos);
     if (hit == kNpos || !whole_words || IsWholeWord(text, hit, hit + pattern.size())) return hit;
@@ -61,8 +57,8 @@ std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::
 
 }  // namespace
 
-std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle,
-                                  std::size_t from, const SearchOptions& options) {
+std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle, std::size_t from,
+                                  const SearchOptions& options) {
   if (needle.empty()) return std::nullopt;
   const Pattern pattern(needle, options.case_sensitive);
   const std::size_t hit = NextAcceptable(text, pattern, from, options.whole_words);
@@ -70,8 +66,8 @@ std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needl
   return TextRange{hit, hit + needle.size()};
 }
 
-std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle,
-                                      std::size_t before, const SearchOptions& options) {
+std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle, std::size_t before,
+                                      const SearchOptions& options) {
   if (needle.empty() || before == 0) return std::nullopt;
   const Pattern pattern(needle, options.case_sensitive);
   // A match beginning before `before` ends at most needle.size() - 1 bytes after it.
@@ -79,15 +75,14 @@ std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view n
   while (limit >= needle.size()) {
     const std::size_t hit = LastMatch(text, pattern, limit);
     if (hit == kNpos) break;
-    if (!options.whole_words || IsWholeWord(text, hit, hit + needle.size()))
-      return TextRange{hit, hit + needle.size()};
+    if (!options.whole_words || IsWholeWord(text, hit, hit + needle.size())) return TextRange{hit, hit + needle.size()};
     limit = hit + needle.size() - 1;
   }
   return std::nullopt;
 }
 
-std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle,
-                                 std::size_t from, const SearchOptions& options) {
+std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle, std::size_t from,
+                                 const SearchOptions& options) {
   std::vector<std::size_t> found;
   if (needle.empty()) return found;
   const Pattern pattern(needle, options.case_sensitive);

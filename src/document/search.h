@@ -31,16 +31,16 @@ struct TextRange {
 };
 
 // The first match that begins at or after `from`. An empty needle finds nothing.
-std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle,
-                                  std::size_t from, const SearchOptions& options);
+std::optional<TextRange> FindNext(const TextBuffer& text, std::string_view needle, std::size_t from,
+                                  const SearchOptions& options);
 
 // The last match that begins before `before`.
-std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle,
-                                      std::size_t before, const SearchOptions& options);
+std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view needle, std::size_t before,
+                                      const SearchOptions& options);
 
 // The begin offsets of all non-overlapping matches at or after `from`, left
 // to right, in one pass over the text.
-std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle,
-                                 std::size_t from, const SearchOptions& options);
+std::vector<std::size_t> FindAll(const TextBuffer& text, std::string_view needle, std::size_t from,
+                                 const SearchOptions& options);
 
 }  // namespace vx

@@ -46,8 +46,7 @@ void TextBuffer::Replace(std::size_t from, std::size_t to, std::string_view byte
 }
 
 void TextBuffer::ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t old_length,
-                                std::size_t new_length,
-                                const char* (*piece)(const void*, std::size_t),
+                                std::size_t new_length, const char* (*piece)(const void*, std::size_t),
                                 const void* context) {
   if (positions.empty()) return;
   const std::size_t old_size = size();

@@ -17,7 +17,7 @@
 namespace vx {
 
 class TextBuffer {
-public:
+ public:
   TextBuffer() { lines_.Rebuild({}); }
   explicit TextBuffer(std::string_view text) { Assign(text); }
 
@@ -25,8 +25,7 @@ public:
   // Takes over a text read straight into `data` (see GapBuffer::Adopt).
   // With `progress` the line index is built a chunk at a time; false when
   // it stopped that, and the buffer must then be dropped.
-  bool Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity,
-             const PassProgress& progress = {});
+  bool Adopt(std::unique_ptr<char[]> data, std::size_t size, std::size_t capacity, const PassProgress& progress = {});
 
   std::size_t size() const { return bytes_.size(); }
   bool empty() const { return size() == 0; }
@@ -52,27 +51,23 @@ public:
   // Replaces `oldLength` bytes at each of the ascending, non-overlapping
   // `positions` with `newLength` bytes from `piece(i)`, in one pass over the text.
   template <typename PieceFn>
-  void ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length,
-                   std::size_t new_length, PieceFn piece);
+  void ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length, std::size_t new_length,
+                   PieceFn piece);
 
-private:
-  void ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t old_length,
-                      std::size_t new_length, const char* (*piece)(const void*, std::size_t),
-                      const void* context);
+ private:
+  void ReplaceManyRaw(const std::vector<std::size_t>& positions, std::size_t old_length, std::size_t new_length,
+                      const char* (*piece)(const void*, std::size_t), const void* context);
 
   GapBuffer bytes_;
   LineIndex lines_;
 };
 
 template <typename PieceFn>
-void TextBuffer::ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length,
-                             std::size_t new_length, PieceFn piece) {
+void TextBuffer::ReplaceMany(const std::vector<std::size_t>& positions, std::size_t old_length, std::size_t new_length,
+                             PieceFn piece) {
   ReplaceManyRaw(
       positions, old_length, new_length,
-      [](const void* fn, std::size_t i) -> const char* {
-        return (*static_cast<const PieceFn*>(fn))(i);
-      },
-      &piece);
+      [](const void* fn, std::size_t i) -> const char* { return (*static_cast<const PieceFn*>(fn))(i); }, &piece);
 }
 
 }  // namespace vx

@@ -11,7 +11,7 @@
 namespace vx {
 
 class UndoHistory {
-public:
+ public:
   static constexpr std::size_t kDefaultBudget = 32u << 20;
 
   // Records a command that has just been applied: the redo tail is dropped,
@@ -41,7 +41,7 @@ public:
   std::size_t UndoCount() const { return current_; }
   std::size_t RedoCount() const { return steps_.size() - current_; }
 
-private:
+ private:
   static constexpr std::size_t kNoMark = static_cast<std::size_t>(-1);
   void DropRedoTail();
   void Trim();

@@ -7,9 +7,7 @@ namespace vx {
 
 CharSet DigitSet;
 
-char DigitChar(int digit) {
-  return static_cast<char>(digit < 10 ? '0' + digit : 'A' + (digit - 10));
-}
+char DigitChar(int digit) { return static_cast<char>(digit < 10 ? '0' + digit : 'A' + (digit - 10)); }
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

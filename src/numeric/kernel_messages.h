@@ -12,10 +12,8 @@ inline constexpr ShortString kSubOverflow = Cp866Text("Переполнение 
 inline constexpr ShortString kMulOverflow = Cp866Text("Переполнение при умножении.");
 inline constexpr ShortString kDivideOverflow = Cp866Text("Переполнение при делении.");
 inline constexpr ShortString kDivisionByZero = Cp866Text("Деление на 0.");
-inline constexpr ShortString kDivFractions =
-    Cp866Text("Целочисленное деление не может выполняться над дробями.");
-inline constexpr ShortString kModFractions =
-    Cp866Text("Операция нахождения остатка не может выполняться над дробями.");
+inline constexpr ShortString kDivFractions = Cp866Text("Целочисленное деление не может выполняться над дробями.");
+inline constexpr ShortString kModFractions = Cp866Text("Операция нахождения остатка не может выполняться над дробями.");
 inline constexpr ShortString kSqrOverflow = Cp866Text("Переполнение при возведении в квадрат.");
 inline constexpr ShortString kCubeOverflow = Cp866Text("Переполнение при возведении в куб.");
 inline constexpr ShortString kPowerNegativeBase =
@@ -34,11 +32,9 @@ inline constexpr ShortString kLogZeroBase = Cp866Text("Логарифм не в�
 inline constexpr ShortString kLogUnitBase = Cp866Text("Логарифм не вычисляется: основание равно 1");  // no full stop
 inline constexpr ShortString kLogNegativeArgument = Cp866Text("Логарифм не вычисляется: отрицательный аргумент.");
 inline constexpr ShortString kLogZeroArgument = Cp866Text("Логарифм не вычисляется: аргумент равен 0.");
-inline constexpr ShortString kLgNegative =
-    Cp866Text("Десятичный логарифм не вычисляется: отрицательный аргумент.");
+inline constexpr ShortString kLgNegative = Cp866Text("Десятичный логарифм не вычисляется: отрицательный аргумент.");
 inline constexpr ShortString kLgZero = Cp866Text("Десятичный логарифм не вычисляется: аргумент равен 0.");
-inline constexpr ShortString kLnNegative =
-    Cp866Text("Натуральный логарифм не вычисляется: отрицательный аргумент.");
+inline constexpr ShortString kLnNegative = Cp866Text("Натуральный логарифм не вычисляется: отрицательный аргумент.");
 inline constexpr ShortString kLnZero = Cp866Text("Натуральный логарифм не вычисляется: аргумент равен 0.");
 inline constexpr ShortString kExpOverflow = Cp866Text("Переполнение при вычислении экспоненты.");
 inline constexpr ShortString kSinOverflow = Cp866Text("Переполнение при вычислении синуса.");
@@ -56,8 +52,7 @@ inline constexpr ShortString kArcCosDomain = Cp866Text("Арккосинус н�
 inline constexpr ShortString kShOverflow = Cp866Text("Переполнение при вычислении гиперболического синуса.");
 inline constexpr ShortString kChOverflow = Cp866Text("Переполнение при вычислении гиперболического косинуса.");
 inline constexpr ShortString kThOverflow = Cp866Text("Переполнение при вычислении гиперболического тангенса.");
-inline constexpr ShortString kCthOverflow =
-    Cp866Text("Переполнение при вычислении гиперболического котангенса.");
+inline constexpr ShortString kCthOverflow = Cp866Text("Переполнение при вычислении гиперболического котангенса.");
 inline constexpr ShortString kCthUndefined = Cp866Text("Гиперболический котангенс не вычисляется.");
 
 inline constexpr ShortString kNumberTooLarge = Cp866Text("Слишком большое число");  // no full stop

@@ -113,8 +113,10 @@ bool SplitRadixNumber(std::string_view s, int radix, std::string_view& mantissa,
   bool point = false;
   int digits = 0;
   for (; i < s.size() && (IsRadixDigit(s[i], radix) || (s[i] == '.' && !point)); ++i) {
-    if (s[i] == '.') point = true;
-    else ++digits;
+    if (s[i] == '.')
+      point = true;
+    else
+      ++digits;
   }
   if (digits == 0) return false;
   mantissa = s.substr(s[0] == '+' ? 1 : 0, i - (s[0] == '+' ? 1 : 0));

@@ -94,8 +94,10 @@ int ReadExponent(std::string_view s, int radix) {
     }
     int d = std::max(0, DigitValue(c));
     if (d >= radix) d = 0;
-    if (!point) v = std::min(v * radix + d, 1e6L);
-    else if (scale < 1e30L) v += d / (scale *= radix);
+    if (!point)
+      v = std::min(v * radix + d, 1e6L);
+    else if (scale < 1e30L)
+      v += d / (scale *= radix);
   }
   long rounded = std::lround(v);
   return static_cast<int>(negative ? -rounded : rounded);

@@ -77,8 +77,7 @@ class Real48 {
  private:
   static constexpr std::uint64_t kMagnitudeMask = ~(std::uint64_t{1} << 63);
   static constexpr std::uint64_t kMinBits = std::uint64_t{1023 - 128} << 52;
-  static constexpr std::uint64_t kMaxBits =
-      (std::uint64_t{1023 + 126} << 52) | (((std::uint64_t{1} << 39) - 1) << 13);
+  static constexpr std::uint64_t kMaxBits = (std::uint64_t{1023 + 126} << 52) | (((std::uint64_t{1} << 39) - 1) << 13);
 
   // Round-to-nearest-even of a double's 52 stored fraction bits to 39, done on
   // the bit pattern so that it is usable in constant expressions.

@@ -16,19 +16,27 @@ struct RomanRow {
 
 // Greedy order: each row is used as often as it fits.
 constexpr RomanRow kRomanRows[13] = {{"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100},
-                                     {"XC", 90},  {"L", 50},   {"XL", 40},  {"X", 10},   {"IX", 9},
+                                     {"XC", 90},  {"L", 50},   {"XL", 40}, {"X", 10},   {"IX", 9},
                                      {"V", 5},    {"IV", 4},   {"I", 1}};
 
 std::int32_t LetterValue(char c) {
   switch (c) {
-    case 'I': return 1;
-    case 'V': return 5;
-    case 'X': return 10;
-    case 'L': return 50;
-    case 'C': return 100;
-    case 'D': return 500;
-    case 'M': return 1000;
-    default: return 0;  // any other character has no value
+    case 'I':
+      return 1;
+    case 'V':
+      return 5;
+    case 'X':
+      return 10;
+    case 'L':
+      return 50;
+    case 'C':
+      return 100;
+    case 'D':
+      return 500;
+    case 'M':
+      return 1000;
+    default:
+      return 0;  // any other character has no value
   }
 }
 

@@ -75,8 +75,8 @@ bool WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> b
   const bool exists = ::stat(destination.c_str(), &existing) == 0;
   // Without any write permission a file counts as read-only even for the
   // superuser, whom access() would let through.
-  if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
-                 ::access(destination.c_str(), W_OK) != 0)) {
+  if (exists &&
+      (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 || ::access(destination.c_str(), W_OK) != 0)) {
     return false;  // a read-only file, or something that is no file, stays as it is
   }
   std::string sibling;

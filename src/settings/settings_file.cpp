@@ -21,8 +21,7 @@ class ItemReader {
     const std::size_t from = std::min(at_, bytes_.size());
     const std::size_t to = std::min(at_ + count, bytes_.size());
     at_ += count;
-    return {bytes_.begin() + static_cast<std::ptrdiff_t>(from),
-            bytes_.begin() + static_cast<std::ptrdiff_t>(to)};
+    return {bytes_.begin() + static_cast<std::ptrdiff_t>(from), bytes_.begin() + static_cast<std::ptrdiff_t>(to)};
   }
 
  private:
@@ -76,8 +75,7 @@ std::vector<std::uint8_t> WriteSettings(const SettingsRecord& record) {
   Put(out, record.DoubleDelay);
   out.push_back(record.MouseReverse);
   const CalcSettings& calc = record.Calc;
-  out.insert(out.end(), {calc.NumberSystem, calc.Radix, calc.AngleUnit, calc.CalcFlags,
-                         calc.SignificantDigits});
+  out.insert(out.end(), {calc.NumberSystem, calc.Radix, calc.AngleUnit, calc.CalcFlags, calc.SignificantDigits});
   return out;
 }
 

@@ -19,9 +19,7 @@
 namespace vx {
 
 // The Unicode character of a CP866 code; 0x00..0x7F are ASCII (controls included).
-constexpr char32_t Cp866ToUnicode(std::uint8_t code) {
-  return SingleByteToUnicode(SingleByteEncoding::kCp866, code);
-}
+constexpr char32_t Cp866ToUnicode(std::uint8_t code) { return SingleByteToUnicode(SingleByteEncoding::kCp866, code); }
 
 // What the DOS screen shows for a code: the font's picture for 0x00..0x1F and
 // 0x7F, otherwise the same as Cp866ToUnicode.
@@ -67,7 +65,7 @@ std::string Cp866GlyphsToUtf8(std::string_view cp866);
 // Result of decoding UTF-8 input into CP866.
 struct Cp866Decoded {
   std::string text;              // every character converted; unconvertible ones as '?'
-  std::size_t bad_position = 0;   // 1-based character index of the first bad one, 0 if none
+  std::size_t bad_position = 0;  // 1-based character index of the first bad one, 0 if none
 };
 
 // UTF-8 to CP866. A character with no CP866 form, or an invalid UTF-8

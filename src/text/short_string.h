@@ -123,8 +123,7 @@ class ShortString {
   // Byte order (as unsigned codes), like the code page's sort order.
   friend constexpr std::strong_ordering operator<=>(const ShortString& a, std::string_view b) {
     int c = a.view().compare(b);
-    return c < 0 ? std::strong_ordering::less
-                 : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
+    return c < 0 ? std::strong_ordering::less : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
   }
 
  private:

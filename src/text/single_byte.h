@@ -100,9 +100,12 @@ inline constexpr char32_t kCp866Glyph7F = 0x2302;  // ⌂
 
 constexpr const HighHalf& TableOf(SingleByteEncoding encoding) {
   switch (encoding) {
-    case SingleByteEncoding::kWindows1251: return kWindows1251;
-    case SingleByteEncoding::kOi8r: return kKoi8R;
-    case SingleByteEncoding::kCp866: break;
+    case SingleByteEncoding::kWindows1251:
+      return kWindows1251;
+    case SingleByteEncoding::kOi8r:
+      return kKoi8R;
+    case SingleByteEncoding::kCp866:
+      break;
   }
   return kCp866;
 }
@@ -117,8 +120,7 @@ using ReverseTable = std::array<ByteOf, 128>;
 constexpr ReverseTable MakeReverse(const HighHalf& table) {
   ReverseTable reverse{};
   for (std::size_t i = 0; i < 128; ++i) reverse[i] = {table[i], static_cast<std::uint8_t>(0x80 + i)};
-  std::sort(reverse.begin(), reverse.end(),
-            [](const ByteOf& a, const ByteOf& b) { return a.character < b.character; });
+  std::sort(reverse.begin(), reverse.end(), [](const ByteOf& a, const ByteOf& b) { return a.character < b.character; });
   return reverse;
 }
 
@@ -128,9 +130,12 @@ inline constexpr ReverseTable kKoi8RReverse = MakeReverse(kKoi8R);
 
 constexpr const ReverseTable& ReverseOf(SingleByteEncoding encoding) {
   switch (encoding) {
-    case SingleByteEncoding::kWindows1251: return kWindows1251Reverse;
-    case SingleByteEncoding::kOi8r: return kKoi8RReverse;
-    case SingleByteEncoding::kCp866: break;
+    case SingleByteEncoding::kWindows1251:
+      return kWindows1251Reverse;
+    case SingleByteEncoding::kOi8r:
+      return kKoi8RReverse;
+    case SingleByteEncoding::kCp866:
+      break;
   }
   return kCp866Reverse;
 }

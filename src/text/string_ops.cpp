@@ -60,9 +60,7 @@ int ScanSet(const CharSet& set, std::string_view s, int start, bool in_set, bool
 
 int SkipSpaces(std::string_view s, int start) { return ScanChar(' ', s, start, false, false); }
 
-ShortString Replicate(char c, int count) {
-  return ShortString(static_cast<std::size_t>(std::clamp(count, 0, 255)), c);
-}
+ShortString Replicate(char c, int count) { return ShortString(static_cast<std::size_t>(std::clamp(count, 0, 255)), c); }
 
 ShortString Spaces(int count) { return Replicate(' ', count); }
 
@@ -81,20 +79,26 @@ void ReplaceAll(ShortString& s, std::string_view find, std::string_view replacem
 void PutStr(ShortString& dest, std::string_view source, int index) {
   for (std::size_t i = 0; i < source.size(); ++i) {
     long position = static_cast<long>(index) + static_cast<long>(i);
-    if (position >= 1 && position <= static_cast<long>(ShortString::kMaxLength))
-      dest.data()[position - 1] = source[i];
+    if (position >= 1 && position <= static_cast<long>(ShortString::kMaxLength)) dest.data()[position - 1] = source[i];
   }
 }
 
 char MirrorBracket(char c) {
   switch (c) {
-    case '(': return ')';
-    case ')': return '(';
-    case '[': return ']';
-    case ']': return '[';
-    case '{': return '}';
-    case '}': return '{';
-    default: return c;
+    case '(':
+      return ')';
+    case ')':
+      return '(';
+    case '[':
+      return ']';
+    case ']':
+      return '[';
+    case '{':
+      return '}';
+    case '}':
+      return '{';
+    default:
+      return c;
   }
 }
 

@@ -41,8 +41,8 @@ ui::TView* AddNumberSystem(ui::TDialog& d) {
 }
 
 void AddAngles(ui::TDialog& d) {
-  auto* angles = Add<ui::TRadioButtons>(
-      d, ui::TRect(25, 3, 41, 6), std::vector<std::string>{T("~Г~радусы"), T("Ра~д~ианы"), T("Определить")});
+  auto* angles = Add<ui::TRadioButtons>(d, ui::TRect(25, 3, 41, 6),
+                                        std::vector<std::string>{T("~Г~радусы"), T("Ра~д~ианы"), T("Определить")});
   Add<ui::TLabel>(d, ui::TRect(24, 2, 30, 3), T("~У~глы"), angles);
 }
 

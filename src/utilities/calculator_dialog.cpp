@@ -9,8 +9,8 @@
 #include "ui/controls/dialog_layout.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/program.h"
-#include "utilities/run_on_desktop.h"
 #include "utilities/help_contexts.h"
+#include "utilities/run_on_desktop.h"
 #include "utilities/utilities.h"
 
 namespace vx {

@@ -13,8 +13,8 @@
 #include "ui/core/app_palette.h"
 #include "ui/core/draw_buffer.h"
 #include "ui/core/program.h"
-#include "utilities/run_on_desktop.h"
 #include "utilities/help_contexts.h"
+#include "utilities/run_on_desktop.h"
 #include "utilities/utilities.h"
 
 namespace vx {
@@ -144,8 +144,8 @@ void TCalendarDialog::ShowMonth() {
   const std::optional<int> year = ParseYearText(data.Year.view());
   std::optional<MonthGrid> grid;
   if (year.has_value()) grid = BuildMonthGrid(data.Month + 1, *year);
-  const bool todays_month = grid.has_value() && today_.has_value() && grid->Month == today_->Month &&
-                            grid->Year == today_->Year;
+  const bool todays_month =
+      grid.has_value() && today_.has_value() && grid->Month == today_->Month && grid->Year == today_->Year;
   for (int cell = 1; cell <= kCells; ++cell) {
     auto* day = static_cast<TDayCell*>(Cell(cell));
     day->SetText(grid.has_value() ? CellLabel(*grid, cell) : std::string("  "));

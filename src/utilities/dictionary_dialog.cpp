@@ -10,8 +10,8 @@
 #include "ui/controls/label.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/core/program.h"
-#include "utilities/run_on_desktop.h"
 #include "utilities/help_contexts.h"
+#include "utilities/run_on_desktop.h"
 #include "utilities/utilities.h"
 
 namespace vx {

@@ -18,10 +18,10 @@ std::vector<std::string> AllLetters() {
   std::vector<std::string> letters;
   for (char c = 'a'; c <= 'z'; ++c) letters.emplace_back(1, c);
   for (char c = 'A'; c <= 'Z'; ++c) letters.emplace_back(1, c);
-  for (const char* s : {"а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л", "м", "н", "о", "п",
-                        "р", "с", "т", "у", "ф", "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я",
-                        "А", "Б", "В", "Г", "Д", "Е", "Ё", "Ж", "З", "И", "Й", "К", "Л", "М", "Н", "О", "П",
-                        "Р", "С", "Т", "У", "Ф", "Х", "Ц", "Ч", "Ш", "Щ", "Ъ", "Ы", "Ь", "Э", "Ю", "Я"})
+  for (const char* s :
+       {"а", "б", "в", "г", "д", "е", "ё", "ж", "з", "и", "й", "к", "л", "м", "н", "о", "п", "р", "с", "т", "у", "ф",
+        "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я", "А", "Б", "В", "Г", "Д", "Е", "Ё", "Ж", "З", "И", "Й",
+        "К", "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф", "Х", "Ц", "Ч", "Ш", "Щ", "Ъ", "Ы", "Ь", "Э", "Ю", "Я"})
     letters.emplace_back(s);
   return letters;
 }
@@ -37,8 +37,10 @@ std::uint16_t RecordSaveAnswer(int code, void* info) {
 class AnswersTest : public WorkspaceTest {};
 
 TEST_F(AnswersTest, SaveQuestionsAnswerOnlyToTheShownHotLetters) {
-  const struct { const char* name; std::uint16_t key; } questions[] = {
-      {"closing the window", kbAltF3}, {"quitting", kbF10}};
+  const struct {
+    const char* name;
+    std::uint16_t key;
+  } questions[] = {{"closing the window", kbAltF3}, {"quitting", kbF10}};
   for (const auto& q : questions) {
     for (const std::string& letter : AllLetters()) {
       SCOPED_TRACE(std::string(q.name) + ", typed " + letter);
@@ -49,12 +51,12 @@ TEST_F(AnswersTest, SaveQuestionsAnswerOnlyToTheShownHotLetters) {
       GAnswer = 0;
       bool asked = false;
       KeyThen(q.key, {[&] {
-        for (const std::string& row : Rows(0, 0, 80, 25))
-          asked = asked || row.find("Сохранить новый файл?") != std::string::npos;
-        Type(letter);
-        Key(kbEsc);  // cancels the question the letter left open, or the file dialog of "Да"
-        Key(kbEsc);
-      }});
+                for (const std::string& row : Rows(0, 0, 80, 25))
+                  asked = asked || row.find("Сохранить новый файл?") != std::string::npos;
+                Type(letter);
+                Key(kbEsc);  // cancels the question the letter left open, or the file dialog of "Да"
+                Key(kbEsc);
+              }});
       EXPECT_TRUE(asked);
       const std::uint16_t expected = letter == "д" || letter == "Д"   ? cmYes
                                      : letter == "н" || letter == "Н" ? cmNo

@@ -18,7 +18,7 @@ TEST(MenuClockFormat, TwoDigitsAtLeastJoinedByColons) {
     int h, m, s;
     const char* text;
   } cases[] = {
-      {9, 5, 7, "09:05:07"},  {0, 0, 0, "00:00:00"},   {23, 59, 59, "23:59:59"},
+      {9, 5, 7, "09:05:07"},  {0, 0, 0, "00:00:00"},    {23, 59, 59, "23:59:59"},
       {10, 0, 9, "10:00:09"}, {100, 5, 7, "100:05:07"},  // three digits are written whole
   };
   for (const auto& c : cases) EXPECT_EQ(clock.FormatTime(c.h, c.m, c.s), c.text);

@@ -19,13 +19,13 @@ class ColorSettingsTest : public WorkspaceTest {
   // entry 2), steps its foreground colour on by one and ends with `finish`.
   void ChangeMenuColour(std::uint16_t finish) {
     CommandThen(cmColorSettings, {[&] {
-           EXPECT_NE(Row(3).find(" Цвета "), std::string::npos) << Row(3);
-           Key(kbDown);  // the group "Меню"
-           Key(kbTab);   // its items, "Обычный" first
-           Key(kbTab);   // the foreground colours
-           Key(kbRight);
-         },
-         [&] { Key(finish); }});
+                                    EXPECT_NE(Row(3).find(" Цвета "), std::string::npos) << Row(3);
+                                    Key(kbDown);  // the group "Меню"
+                                    Key(kbTab);   // its items, "Обычный" first
+                                    Key(kbTab);   // the foreground colours
+                                    Key(kbRight);
+                                  },
+                                  [&] { Key(finish); }});
   }
 };
 

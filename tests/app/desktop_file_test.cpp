@@ -49,9 +49,7 @@ class DesktopFileTest : public WorkspaceTest {
       if (auto* w = dynamic_cast<TEditWindow*>(v); w != nullptr && w != app->ClipboardWindow) out.push_back(w);
     return out;
   }
-  TEditWindow* Open(const std::string& name) {
-    return dynamic_cast<TEditWindow*>(app->OpenEditWindow(name));
-  }
+  TEditWindow* Open(const std::string& name) { return dynamic_cast<TEditWindow*>(app->OpenEditWindow(name)); }
   static std::string Title(const TEditWindow* w) { return Cp866ToUtf8(w->GetTitle(200)); }
   static std::string Full(const std::string& name) { return (fs::current_path() / name).string(); }
 

@@ -39,7 +39,8 @@ class HelpTest : public WorkspaceTest {
   std::string FirstHelpLine() const {
     const std::string text = HelpWindowText();
     const std::size_t second = text.find('\n');
-    return second == std::string::npos ? "(no help window)" : text.substr(second + 1, text.find('\n', second + 1) - second);
+    return second == std::string::npos ? "(no help window)"
+                                       : text.substr(second + 1, text.find('\n', second + 1) - second);
   }
 };
 
@@ -69,9 +70,12 @@ TEST_F(HelpTest, F1OpensTheHelpOnTheKeysAndEscClosesIt) {
 // F1 in a dialog opens the help at that dialog's part; Esc then returns to
 // the dialog, which is still open.
 TEST_F(HelpTest, F1InADialogOpensItsPart) {
-  const struct { std::uint16_t command; const char* heading; } cases[] = {
-      {cmCalculatorDialog, "КАЛЬКУЛЯТОР"},     {cmCalculatorSettings, "НАСТРОЙКИ КАЛЬКУЛЯТОРА"},
-      {cmCalendarDialog, "КАЛЕНДАРЬ"},         {cmDictionaryDialog, "СЛОВАРЬ АНГЛИЙСКИХ СЛОВ"},
+  const struct {
+    std::uint16_t command;
+    const char* heading;
+  } cases[] = {
+      {cmCalculatorDialog, "КАЛЬКУЛЯТОР"}, {cmCalculatorSettings, "НАСТРОЙКИ КАЛЬКУЛЯТОРА"},
+      {cmCalendarDialog, "КАЛЕНДАРЬ"},     {cmDictionaryDialog, "СЛОВАРЬ АНГЛИЙСКИХ СЛОВ"},
       {cmMouseSettings, "НАСТРОЙКИ МЫШИ"},
   };
   for (const auto& c : cases) {
@@ -101,8 +105,8 @@ TEST_F(HelpTest, ScrollsByKeysAndStaysWithinTheText) {
   THelpWindow window(TRect(0, 0, 70, 20), hcNoContext);
   THelpViewer& v = *window.viewer;
   EXPECT_EQ(v.TopLine(), 0);
-  const std::pair<std::uint16_t, int> steps[] = {
-      {kbDown, 1}, {kbPgDn, 1 + 17}, {kbUp, 17}, {kbHome, 0}, {kbUp, 0}, {kbCtrlPgDn, -1}, {kbPgDn, -1}};
+  const std::pair<std::uint16_t, int> steps[] = {{kbDown, 1}, {kbPgDn, 1 + 17}, {kbUp, 17},  {kbHome, 0},
+                                                 {kbUp, 0},   {kbCtrlPgDn, -1}, {kbPgDn, -1}};
   const int last = static_cast<int>(BuildHelpDocument().lines.size()) - 18;
   for (const auto& [key, top] : steps) {
     TEvent e;
@@ -123,16 +127,37 @@ TEST(HelpText, FitsTheWindowAndTheCodePage) {
 
 // The calculator examples the help quotes, as the calculator computes them.
 TEST(HelpText, CalculatorExamplesAreTrue) {
-  const struct { int radix; const char* expression; const char* result; } cases[] = {
-      {10, "2*(3+4)-sin 30", "13.5"}, {10, "5!", "120"},           {10, "10-2-3", "5"},
-      {10, "2^3^2", "64"},            {10, "6:3", "2"},            {10, "log(2,8)", "3"},
-      {10, "log 2 8", "3"},           {10, "ar(1,2,3)", "1.5; 3"}, {10, "1e3", "1000"},
-      {10, "2.5e-3", "0.0025"},       {10, "(2+3)*4", "20"},       {10, "[2.7]", "2"},
-      {10, "{2.7}", "0.7"},           {10, "|-5|", "-5"},          {10, "1 2 3", "1; 2; 3"},
-      {10, "1;2;3", "1; 2; 3"},       {10, "1;-3", "1; -3"},       {10, "1,-3", "-2"},
-      {10, "min(1;-2)", "-2"},        {10, "2 pi", "2; 3.1416"},   {10, "2pi", "6.2832"},
-      {10, "1/2pi", "0.15915"},       {10, "2e", "5.4366"},        {10, "sin 30+1", "1.5"},
-      {16, "FF", "FF"},               {1, "XIV", "XIV"},
+  const struct {
+    int radix;
+    const char* expression;
+    const char* result;
+  } cases[] = {
+      {10, "2*(3+4)-sin 30", "13.5"},
+      {10, "5!", "120"},
+      {10, "10-2-3", "5"},
+      {10, "2^3^2", "64"},
+      {10, "6:3", "2"},
+      {10, "log(2,8)", "3"},
+      {10, "log 2 8", "3"},
+      {10, "ar(1,2,3)", "1.5; 3"},
+      {10, "1e3", "1000"},
+      {10, "2.5e-3", "0.0025"},
+      {10, "(2+3)*4", "20"},
+      {10, "[2.7]", "2"},
+      {10, "{2.7}", "0.7"},
+      {10, "|-5|", "-5"},
+      {10, "1 2 3", "1; 2; 3"},
+      {10, "1;2;3", "1; 2; 3"},
+      {10, "1;-3", "1; -3"},
+      {10, "1,-3", "-2"},
+      {10, "min(1;-2)", "-2"},
+      {10, "2 pi", "2; 3.1416"},
+      {10, "2pi", "6.2832"},
+      {10, "1/2pi", "0.15915"},
+      {10, "2e", "5.4366"},
+      {10, "sin 30+1", "1.5"},
+      {16, "FF", "FF"},
+      {1, "XIV", "XIV"},
   };
   const CalcOptionsRecord saved = CalcOptions;
   BuildOperatorTable();

@@ -79,8 +79,8 @@ TEST_F(MenuTest, MenusHoldEveryItemWithItsKeyAndCommand) {
     EXPECT_EQ(menu.help_ctx, hcNoContext);
     bool first = true;
     for (const TMenuItem& item : menu.submenu->items) {
-      ItemRow row{first ? Cp866ToUtf8(menu.text) : "", item.IsLine() ? "-" : Cp866ToUtf8(item.text),
-                  item.param, item.key_code, item.command};
+      ItemRow row{first ? Cp866ToUtf8(menu.text) : "", item.IsLine() ? "-" : Cp866ToUtf8(item.text), item.param,
+                  item.key_code, item.command};
       EXPECT_EQ(item.help_ctx, hcNoContext);
       actual.push_back(row);
       first = false;
@@ -116,19 +116,19 @@ TEST_F(MenuTest, ScreenRowsShowMenuBarClockAndStatusLine) {
 }
 
 TEST_F(MenuTest, AltHotLetterOpensTheMenuInBothLayouts) {
-  const std::vector<std::pair<char32_t, std::string>> cases = {
-      {U'ф', "Файл"}, {U'a', "Файл"}, {U'Ф', "Файл"}, {U'A', "Файл"},
-      {U'у', "Утилиты"}, {U'e', "Утилиты"}, {U'о', "Окна"}, {U'j', "Окна"}};
+  const std::vector<std::pair<char32_t, std::string>> cases = {{U'ф', "Файл"}, {U'a', "Файл"},    {U'Ф', "Файл"},
+                                                               {U'A', "Файл"}, {U'у', "Утилиты"}, {U'e', "Утилиты"},
+                                                               {U'о', "Окна"}, {U'j', "Окна"}};
   for (const auto& [ch, title] : cases) {
     SCOPED_TRACE(title);
     std::string box_row;
     bool modal_bar = false;
     AltCharThen(ch, {[&] {
-           modal_bar = app->ModalTop() != app.get();
-           box_row = Row(2);
-           Key(kbEsc);
-           Key(kbEsc);
-         }});
+                  modal_bar = app->ModalTop() != app.get();
+                  box_row = Row(2);
+                  Key(kbEsc);
+                  Key(kbEsc);
+                }});
     EXPECT_TRUE(modal_bar);
     const int item = title == "Файл" ? 0 : title == "Утилиты" ? 3 : 5;
     const std::string first_item = item == 0 ? "Новый" : item == 3 ? "Калькулятор..." : "Черепицей";
@@ -142,26 +142,20 @@ TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   std::uint8_t open_attr = 0, save_attr = 0, save_as_attr = 0, shell_attr = 0;
   auto look_at_file_menu = [&] {
     AltCharThen(U'ф', {[&] {
-          box = Rows(1, 1, 26, 11);
-          open_attr = AttrAt(4, 3);
-          save_attr = AttrAt(4, 4);
-          save_as_attr = AttrAt(4, 5);
-          shell_attr = AttrAt(4, 8);
-          Key(kbEsc);
-          Key(kbEsc);
-        }});
+                  box = Rows(1, 1, 26, 11);
+                  open_attr = AttrAt(4, 3);
+                  save_attr = AttrAt(4, 4);
+                  save_as_attr = AttrAt(4, 5);
+                  shell_attr = AttrAt(4, 8);
+                  Key(kbEsc);
+                  Key(kbEsc);
+                }});
   };
   look_at_file_menu();
   const std::vector<std::string> expected = {
-      "┌───────────────────────┐",
-      "│ Новый                 │",
-      "│ Открыть...         F3 │",
-      "│ Сохранить          F2 │",
-      "│ Сохранить как...      │",
-      "├───────────────────────┤",
-      "│ Сменить диск...       │",
-      "│ Вызов DOS             │",
-      "│ Выход             F10 │",
+      "┌───────────────────────┐", "│ Новый                 │", "│ Открыть...         F3 │",
+      "│ Сохранить          F2 │", "│ Сохранить как...      │", "├───────────────────────┤",
+      "│ Сменить диск...       │", "│ Вызов DOS             │", "│ Выход             F10 │",
       "└───────────────────────┘",
   };
   EXPECT_EQ(box, expected);
@@ -183,10 +177,10 @@ TEST_F(MenuTest, F8ActivatesTheMenuBar) {
   std::uint8_t normal = AttrAt(3, 0);
   std::uint8_t during = 0;
   KeyThen(kbF8, {[&] {
-                   EXPECT_EQ(app->ModalTop(), app->MenuBar());
-                   during = AttrAt(3, 0);
-                   Key(kbEsc);
-                 }});
+            EXPECT_EQ(app->ModalTop(), app->MenuBar());
+            during = AttrAt(3, 0);
+            Key(kbEsc);
+          }});
   EXPECT_NE(during, normal);  // "Файл" is highlighted while the bar is active
   EXPECT_EQ(app->ModalTop(), app.get());
   // F8 then Enter drops "Файл".
@@ -206,9 +200,12 @@ TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
     std::uint16_t command;
     const char* title;
   } cases[] = {
-      {U'k', cmCalculatorDialog, "Калькулятор"}, {U'л', cmCalculatorDialog, "Калькулятор"},
-      {U'K', cmCalculatorDialog, "Калькулятор"}, {U'Л', cmCalculatorDialog, "Калькулятор"},
-      {U'l', cmCalendarDialog, "Календарь"},     {U'д', cmCalendarDialog, "Календарь"},
+      {U'k', cmCalculatorDialog, "Калькулятор"},
+      {U'л', cmCalculatorDialog, "Калькулятор"},
+      {U'K', cmCalculatorDialog, "Калькулятор"},
+      {U'Л', cmCalculatorDialog, "Калькулятор"},
+      {U'l', cmCalendarDialog, "Календарь"},
+      {U'д', cmCalendarDialog, "Календарь"},
       {U'd', cmDictionaryDialog, "Словарь английских слов"},
       {U'в', cmDictionaryDialog, "Словарь английских слов"},
   };
@@ -217,9 +214,9 @@ TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
     app->commands.clear();
     std::string title;
     AltCharThen(c.ch, {[&] {
-          if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = Cp866ToUtf8(dialog->title);
-          Key(kbEsc);
-        }});
+                  if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = Cp866ToUtf8(dialog->title);
+                  Key(kbEsc);
+                }});
     EXPECT_EQ(app->commands, std::vector<std::uint16_t>{c.command});
     EXPECT_EQ(title, c.title);
     EXPECT_EQ(app->ModalTop(), app.get());

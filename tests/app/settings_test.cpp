@@ -26,9 +26,9 @@ class SaveSettingsTest : public WorkspaceTest {
   // Shift+F9, then `answer` once the box is drawn; the box's rows are kept.
   void AskAndAnswer(const std::function<void()>& answer) {
     KeyThen(kbShiftF9, {[&] {
-          box_ = Rows(25, 8, 55, 16);
-          answer();
-        }});
+              box_ = Rows(25, 8, 55, 16);
+              answer();
+            }});
   }
   std::vector<std::string> box_;
 };
@@ -36,14 +36,9 @@ class SaveSettingsTest : public WorkspaceTest {
 TEST_F(SaveSettingsTest, AsksInTheFixedBoxCentredOnTheDesktop) {
   AskAndAnswer([&] { Key(kbEsc); });
   const std::vector<std::string> expected = {
-      "╔═[■]════ Информация ════════╗",
-      "║                            ║",
-      "║  Сохранить настройки?      ║",
-      "║                            ║",
-      "║                            ║",
-      "║       Да   ▄     Нет   ▄   ║",
-      "║     ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀   ║",
-      "╚════════════════════════════╝",
+      "╔═[■]════ Информация ════════╗", "║                            ║", "║  Сохранить настройки?      ║",
+      "║                            ║", "║                            ║", "║       Да   ▄     Нет   ▄   ║",
+      "║     ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀   ║", "╚════════════════════════════╝",
   };
   EXPECT_EQ(box_, expected);
   EXPECT_EQ(app->commands.front(), cmSaveSettings);
@@ -60,7 +55,12 @@ TEST_F(SaveSettingsTest, OnlyNoSkipsTheSaving) {
       {"Alt+Д", [this] { AltChar(U'д'); }, true},
       {"н", [this] { term->PushText("н"); }, false},
       {"Alt+y (the key of Н)", [this] { AltChar(U'y'); }, false},
-      {"Tab, Enter on No", [this] { Key(kbTab); Key(kbEnter); }, false},
+      {"Tab, Enter on No",
+       [this] {
+         Key(kbTab);
+         Key(kbEnter);
+       },
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,9 +149,9 @@ TEST_F(SaveSettingsTest, NextStartRestoresWhatWasSaved) {
 TEST_F(SaveSettingsTest, ConfirmedColourDialogChoiceIsSavedWithTheFourGroups) {
   auto run_colour_dialog = [&](std::uint16_t key) {
     CommandThen(cmColorSettings, {[&] {
-          EXPECT_NE(app->ModalTop(), app.get());
-          Key(key);
-        }});
+                  EXPECT_NE(app->ModalTop(), app.get());
+                  Key(key);
+                }});
   };
   run_colour_dialog(kbEsc);  // cancelled: nothing is recorded
   EXPECT_FALSE(app->ColorDialogSelection.has_value());

@@ -42,7 +42,8 @@ class ShellTest : public WorkspaceTest {
 
 TEST_F(ShellTest, ChildRunsWithInterruptAndQuitAtTheirDefaults) {
   // As while the terminal is lent out: this process ignores both signals.
-  struct sigaction ignore {}, old_int {}, old_quit {};
+  struct sigaction ignore {
+  }, old_int{}, old_quit{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &old_int);
   sigaction(SIGQUIT, &ignore, &old_quit);

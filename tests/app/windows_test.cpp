@@ -82,7 +82,7 @@ TEST_F(WindowsTest, WindowSetFollowsTheVisibleEditWindows) {
 TEST_F(WindowsTest, ClipboardComesToTheFrontAndClosingOnlyHidesIt) {
   app->commands.clear();
   AltChar(U'h');        // Alt+Р: "Редактирование"
-  term->PushText("б");                                 // "~Б~уфер обмена"
+  term->PushText("б");  // "~Б~уфер обмена"
   Run();
   EXPECT_EQ(app->commands, std::vector<std::uint16_t>{cmShowClipboard});
   ASSERT_NE(app->ClipboardWindow, nullptr);
@@ -117,8 +117,10 @@ TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
       Type(file);
       Key(kbEnter);
     }};
-    if (save_as) CommandThen(cmSaveAs, steps);
-    else KeyThen(kbF2, steps);
+    if (save_as)
+      CommandThen(cmSaveAs, steps);
+    else
+      KeyThen(kbF2, steps);
     EXPECT_TRUE(asked);
     EXPECT_EQ(test::ReadFile(dir_ / file), "вырезанный текст\n");
     EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
@@ -131,9 +133,8 @@ TEST_F(WindowsTest, VisibleClipboardAloneKeepsTheWindowSet) {
   app->PutEvent(TEvent::Command(cmShowClipboard));
   Run();
   // Close the untitled window behind the clipboard.
-  TView* untitled = app->DeskTop()->FirstThat([&](TView* v) {
-    return dynamic_cast<TEditWindow*>(v) != nullptr && v != app->ClipboardWindow;
-  });
+  TView* untitled = app->DeskTop()->FirstThat(
+      [&](TView* v) { return dynamic_cast<TEditWindow*>(v) != nullptr && v != app->ClipboardWindow; });
   ASSERT_NE(untitled, nullptr);
   static_cast<TWindow*>(untitled)->Close();
   Run();
@@ -156,7 +157,8 @@ TEST_F(WindowsTest, SavingTheDesktopMovesNoWindowAndNoFocus) {
          Run();
          app->OpenEditWindow(std::string());
        }},
-      {"clipboard shown in front", [this] {
+      {"clipboard shown in front",
+       [this] {
          app->PutEvent(TEvent::Command(cmShowClipboard));
          Run();
        }},
@@ -241,10 +243,10 @@ TEST_F(WindowsTest, OpenFileDialogStartsOnTheWildcardEveryTime) {
     SCOPED_TRACE(round);
     std::string shown;
     KeyThen(kbF3, {[&] {
-                     shown = screen_text();
-                     term->PushText("a.txt");
-                     Key(kbEnter);
-                   }});
+              shown = screen_text();
+              term->PushText("a.txt");
+              Key(kbEnter);
+            }});
     EXPECT_NE(shown.find("Открыть файл"), std::string::npos) << shown;
     EXPECT_NE(shown.find("*.*"), std::string::npos) << shown;
     auto* front = dynamic_cast<TEditWindow*>(app->DeskTop()->Current());

@@ -56,8 +56,8 @@ struct Outcome {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  return os << "{result \"" << o.Result << "\", error \"" << o.Error << "\", pos " << o.Position
-            << ", expression \"" << o.Expression << "\"}";
+  return os << "{result \"" << o.Result << "\", error \"" << o.Error << "\", pos " << o.Position << ", expression \""
+            << o.Expression << "\"}";
 }
 
 inline ShortString ToCp866(std::string_view utf8) {

@@ -102,14 +102,16 @@ TEST_P(CorrectionProperty, RewrittenTextGivesTheSameResult) {
 INSTANTIATE_TEST_SUITE_P(
     Systems, CorrectionProperty,
     ::testing::Values(PropertyCase{"Decimal", {.Digits = 11}, {.Radix = 10, .Constants = false}},
-                      PropertyCase{"DecimalRadiansAbbreviated",
-                                   {.Flags = UseAbbreviations, .Digits = 11, .Angle = 1},
-                                   {.Radix = 10, .Constants = false, .Abbreviations = true},
-                                   },
+                      PropertyCase{
+                          "DecimalRadiansAbbreviated",
+                          {.Flags = UseAbbreviations, .Digits = 11, .Angle = 1},
+                          {.Radix = 10, .Constants = false, .Abbreviations = true},
+                      },
                       PropertyCase{"Hexadecimal", {.Radix = 16, .Digits = 11}, {.Radix = 16, .Constants = false}},
                       PropertyCase{"Binary", {.Radix = 2, .Digits = 11}, {.Radix = 2, .Constants = false}},
                       PropertyCase{"Roman", {.Radix = 1, .Digits = 11}, {.Radix = 1, .Constants = false}},
-                      PropertyCase{"DecimalWithConstants", {.Digits = 11}, {.Radix = 10, .Constants = true, .Continuous = true}},
+                      PropertyCase{
+                          "DecimalWithConstants", {.Digits = 11}, {.Radix = 10, .Constants = true, .Continuous = true}},
                       PropertyCase{"HexadecimalWithConstants",
                                    {.Radix = 16, .Digits = 11, .Angle = 1},
                                    {.Radix = 16, .Constants = true, .Continuous = true}}),

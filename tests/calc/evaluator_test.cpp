@@ -246,7 +246,9 @@ TEST(Evaluator, BracketCheckWithErrorInfo) {
 
 TEST(Evaluator, OtherNumberSystems) {
   ExpectResults({.Radix = 16}, {{"FF", "FF"}, {"FF+1", "100"}, {"2*A", "14"}, {"0.8*2", "1"}, {"Ae", "1B.2ED"}});
-  ExpectFaults({.Radix = 16}, {{"ff", "Неизвестный оператор", 1}, {"G", "Неизвестный оператор", 1}, {"2=", "Синтаксическая ошибка.", 2}});
+  ExpectFaults(
+      {.Radix = 16},
+      {{"ff", "Неизвестный оператор", 1}, {"G", "Неизвестный оператор", 1}, {"2=", "Синтаксическая ошибка.", 2}});
   ExpectResults({.Radix = 2}, {{"1010 mod 11", "1"}, {"101.1", "101.1"}, {"1e11", "1000"}, {"-11", "-11"}});
   ExpectFaults({.Radix = 2}, {{"102", "Синтаксическая ошибка.", 3}});
   ExpectResults({.Radix = 1}, {{"XIV", "XIV"}, {"MCMXCIV+I", "MCMXCV"}, {"X/IV", "III"}, {"Xe", "XXVII"}});

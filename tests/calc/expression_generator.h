@@ -11,7 +11,7 @@
 namespace vx::calctest {
 
 struct GeneratorOptions {
-  int Radix = 10;        // 1 for Roman numerals
+  int Radix = 10;         // 1 for Roman numerals
   bool Constants = true;  // pi and e
   bool Abbreviations = false;
   // Only operations without jumps (no int, frac, sgn, !, div, mod, [ ], { }),
@@ -49,23 +49,35 @@ class ExpressionGenerator {
     switch (choice) {
       case 0:
       case 1:
-      case 2: return Number();
-      case 3: return options_.Constants ? Choose({"pi", "e", "PI"}) : Number();
-      case 4: return Group(depth);
-      case 5: return Function() + Choose({" ", "", " "}) + (Chance(50) ? Group(depth) : Number());
-      case 6: return TwoArguments(depth);
-      case 7: return Number() + ImplicitRight(depth);
-      case 8: return Group(depth) + Group(depth);
-      default: return Chance(50) ? "|" + Sign() + Term(depth + 1) + "|" : Group(depth);
+      case 2:
+        return Number();
+      case 3:
+        return options_.Constants ? Choose({"pi", "e", "PI"}) : Number();
+      case 4:
+        return Group(depth);
+      case 5:
+        return Function() + Choose({" ", "", " "}) + (Chance(50) ? Group(depth) : Number());
+      case 6:
+        return TwoArguments(depth);
+      case 7:
+        return Number() + ImplicitRight(depth);
+      case 8:
+        return Group(depth) + Group(depth);
+      default:
+        return Chance(50) ? "|" + Sign() + Term(depth + 1) + "|" : Group(depth);
     }
   }
 
   std::string ImplicitRight(int depth) {
     switch (Pick(4)) {
-      case 0: return Group(depth);
-      case 1: return Function() + " " + Number();
-      case 2: return options_.Constants ? "pi" : Group(depth);
-      default: return Function() + Group(depth);
+      case 0:
+        return Group(depth);
+      case 1:
+        return Function() + " " + Number();
+      case 2:
+        return options_.Constants ? "pi" : Group(depth);
+      default:
+        return Function() + Group(depth);
     }
   }
 
@@ -80,17 +92,21 @@ class ExpressionGenerator {
     std::string a = Expression(depth + 1);
     std::string b = Expression(depth + 1);
     switch (Pick(3)) {
-      case 0: return Name(name) + "(" + a + "," + b + ")";
-      case 1: return Name(name) + "(" + a + ";" + Sign() + b + ")";
-      default: return Name(name) + " " + Number() + " " + Number();
+      case 0:
+        return Name(name) + "(" + a + "," + b + ")";
+      case 1:
+        return Name(name) + "(" + a + ";" + Sign() + b + ")";
+      default:
+        return Name(name) + " " + Number() + " " + Number();
     }
   }
 
   std::string Function() {
     if (options_.Continuous)
       return Name(Choose({"abs", "sqr", "cube", "sqrt", "lg", "ln", "exp", "sin", "cos", "arctg", "sh", "ch", "th"}));
-    return Name(Choose({"abs", "sgn", "int", "frac", "sqr", "cube", "sqrt", "lg", "ln", "exp", "sin", "cos", "tg",
-                        "ctg", "arcsin", "arccos", "arctg", "arcctg", "sec", "cosec", "sh", "ch", "th", "cth"}));
+    return Name(
+        Choose({"abs", "sgn", "int",    "frac",   "sqr",   "cube",   "sqrt", "lg",    "ln", "exp", "sin", "cos",
+                "tg",  "ctg", "arcsin", "arccos", "arctg", "arcctg", "sec",  "cosec", "sh", "ch",  "th",  "cth"}));
   }
 
   // A name, now and then abbreviated (where that stays unambiguous) or in capitals.
@@ -120,12 +136,15 @@ class ExpressionGenerator {
 
   std::string Number() {
     switch (options_.Radix) {
-      case 1: return Choose({"I", "II", "IV", "V", "IX", "X", "XII", "XL", "L", "XC", "C", "CD", "D", "M", "MCM"});
-      case 2: return Choose({"0", "1", "10", "11", "101", "110", "1.1", "0.01", "1e11", "1e-1", "1111"});
-      case 16: return Choose({"0", "1", "2", "A", "F", "1F", "FF", "0.8", "A.4", "1e2", "3", "10", "C"});
+      case 1:
+        return Choose({"I", "II", "IV", "V", "IX", "X", "XII", "XL", "L", "XC", "C", "CD", "D", "M", "MCM"});
+      case 2:
+        return Choose({"0", "1", "10", "11", "101", "110", "1.1", "0.01", "1e11", "1e-1", "1111"});
+      case 16:
+        return Choose({"0", "1", "2", "A", "F", "1F", "FF", "0.8", "A.4", "1e2", "3", "10", "C"});
       default:
-        return Choose({"0", "1", "2", "3", "5", "7", "10", "12", "30", "45", "60", "90", "100", "0.5", "2.5", "1.25",
-                       "0.1", "1e3", "2e-2", "1.5e2", "0.001", "360", "12345"});
+        return Choose({"0",   "1",   "2",   "3",    "5",   "7",   "10",   "12",    "30",    "45",  "60",   "90",
+                       "100", "0.5", "2.5", "1.25", "0.1", "1e3", "2e-2", "1.5e2", "0.001", "360", "12345"});
     }
   }
 

@@ -31,7 +31,7 @@ TEST(OperatorTable, HoldsTheVocabulary) {
     EXPECT_EQ(OperatorTable[r.code].Priority, r.priority);
     EXPECT_EQ(OperatorTable[r.code].Operands, r.operands);
   }
-  EXPECT_EQ(OperatorTable[4].Apply(6, 3), Real48(2));    // the left operand comes first
+  EXPECT_EQ(OperatorTable[4].Apply(6, 3), Real48(2));   // the left operand comes first
   EXPECT_EQ(OperatorTable[7].Apply(0, -2), Real48(2));  // one operand: the second
   // Every name but the markers and the constants is found as its own code.
   for (int code = 3; code <= kOperatorCount; ++code) {
@@ -48,19 +48,32 @@ TEST(OperatorTable, LooksUpNamesAndAbbreviations) {
     const char* full;  // the name the code stands for
   };
   for (const Row& r : {
-           Row{"ar", false, NameKind::kOperator, "ar"},       Row{"sqr", false, NameKind::kOperator, "sqr"},
-           Row{"cos", false, NameKind::kOperator, "cos"},     Row{"cth", false, NameKind::kOperator, "cth"},
-           Row{"cth", true, NameKind::kOperator, "cth"},      Row{"pi", false, NameKind::kPi, ""},
-           Row{"cu", false, NameKind::kUnknown, ""},          Row{"cu", true, NameKind::kOperator, "cube"},
-           Row{"fr", true, NameKind::kOperator, "frac"},      Row{"si", true, NameKind::kOperator, "sin"},
-           Row{"d", true, NameKind::kOperator, "div"},        Row{"p", true, NameKind::kPi, ""},
-           Row{"arcs", true, NameKind::kOperator, "arcsin"},  Row{"cose", true, NameKind::kOperator, "cosec"},
-           Row{"sq", true, NameKind::kAmbiguous, ""},         Row{"s", true, NameKind::kAmbiguous, ""},
-           Row{"c", true, NameKind::kAmbiguous, ""},          Row{"m", true, NameKind::kAmbiguous, ""},
-           Row{"a", true, NameKind::kAmbiguous, ""},          Row{"t", true, NameKind::kAmbiguous, ""},
-           Row{"l", true, NameKind::kAmbiguous, ""},          Row{"arcc", true, NameKind::kAmbiguous, ""},
-           Row{"ct", true, NameKind::kAmbiguous, ""},         Row{"cot", true, NameKind::kUnknown, ""},
-           Row{"arcsin", false, NameKind::kOperator, "arcsin"}, Row{"x", true, NameKind::kUnknown, ""},
+           Row{"ar", false, NameKind::kOperator, "ar"},
+           Row{"sqr", false, NameKind::kOperator, "sqr"},
+           Row{"cos", false, NameKind::kOperator, "cos"},
+           Row{"cth", false, NameKind::kOperator, "cth"},
+           Row{"cth", true, NameKind::kOperator, "cth"},
+           Row{"pi", false, NameKind::kPi, ""},
+           Row{"cu", false, NameKind::kUnknown, ""},
+           Row{"cu", true, NameKind::kOperator, "cube"},
+           Row{"fr", true, NameKind::kOperator, "frac"},
+           Row{"si", true, NameKind::kOperator, "sin"},
+           Row{"d", true, NameKind::kOperator, "div"},
+           Row{"p", true, NameKind::kPi, ""},
+           Row{"arcs", true, NameKind::kOperator, "arcsin"},
+           Row{"cose", true, NameKind::kOperator, "cosec"},
+           Row{"sq", true, NameKind::kAmbiguous, ""},
+           Row{"s", true, NameKind::kAmbiguous, ""},
+           Row{"c", true, NameKind::kAmbiguous, ""},
+           Row{"m", true, NameKind::kAmbiguous, ""},
+           Row{"a", true, NameKind::kAmbiguous, ""},
+           Row{"t", true, NameKind::kAmbiguous, ""},
+           Row{"l", true, NameKind::kAmbiguous, ""},
+           Row{"arcc", true, NameKind::kAmbiguous, ""},
+           Row{"ct", true, NameKind::kAmbiguous, ""},
+           Row{"cot", true, NameKind::kUnknown, ""},
+           Row{"arcsin", false, NameKind::kOperator, "arcsin"},
+           Row{"x", true, NameKind::kUnknown, ""},
        }) {
     SCOPED_TRACE(std::string(r.name) + (r.abbreviations ? " with abbreviations" : ""));
     NameLookup found = LookUpName(r.name, r.abbreviations);
@@ -85,13 +98,13 @@ TEST(Normalise, FoldsCaseAndMarksConstantsAndSigns) {
     const char* work;
   };
   for (const Row& r : {
-           Row{"6:3", " 6/3 "},           Row{"2E3", " 2e3 "},           Row{"SIN 30", " sin 30 "},
-           Row{"1e5", " 1e5 "},           Row{"1e-5", " 1e-5 "},         Row{"2.5e-3", " 2.5e-3 "},
-           Row{"2e+1", " 2e+1 "},         Row{"e", " е "},               Row{"e+1", " е┼1 "},
-           Row{"2e", " 2е "},             Row{"exp", " exp "},           Row{"sec", " sec "},
-           Row{"2e-pi", " 2е─pi "},       Row{"2+e+1", " 2┼е┼1 "},       Row{"2exp(1)", " 2exp(1) "},
-           Row{"1e--5", " 1е┼ 5 "},       Row{"2--3", " 2┼ 3 "},         Row{"2 - - -3", " 2 ─    3 "},
-           Row{"5+-+2", " 5─  2 "},       Row{"cube-1", " cube─1 "},     Row{"е", " е "},
+           Row{"6:3", " 6/3 "},     Row{"2E3", " 2e3 "},       Row{"SIN 30", " sin 30 "},
+           Row{"1e5", " 1e5 "},     Row{"1e-5", " 1e-5 "},     Row{"2.5e-3", " 2.5e-3 "},
+           Row{"2e+1", " 2e+1 "},   Row{"e", " е "},           Row{"e+1", " е┼1 "},
+           Row{"2e", " 2е "},       Row{"exp", " exp "},       Row{"sec", " sec "},
+           Row{"2e-pi", " 2е─pi "}, Row{"2+e+1", " 2┼е┼1 "},   Row{"2exp(1)", " 2exp(1) "},
+           Row{"1e--5", " 1е┼ 5 "}, Row{"2--3", " 2┼ 3 "},     Row{"2 - - -3", " 2 ─    3 "},
+           Row{"5+-+2", " 5─  2 "}, Row{"cube-1", " cube─1 "}, Row{"е", " е "},
        }) {
     SCOPED_TRACE(r.typed);
     EXPECT_EQ(WorkTextOf(r.typed), r.work);
@@ -150,12 +163,23 @@ TEST(Tokenize, ImplicitOperationsAndTheirLevels) {
     return out;
   };
   for (const Row& r : {
-           Row{"2(3)", "n c3@6 n"},           Row{"(1)(2)", "n c3@2 n"},          Row{"2pi+1", "n c3@6 n c1@5 n"},
-           Row{"[2.7]+1", "c9@8 n c1@5 n"},   Row{"{2.7}", "c10@8 n"},           Row{"[ ]", ""},
-           Row{"-3", "z c2@1 n"},             Row{"(-3)", "z c2@5 n"},           Row{"1;-3", "n z c2@1 n"},
-           Row{"1,-3", "n c2@1 n"},           Row{"2*-3", "n c3@2 c2@1 n"},       Row{"|-5|", "z c2@1 n"},
-           Row{"pi2", "n n"},                 Row{"2 (3)", "n n"},               Row{"e(1)", "n n"},
-           Row{"2sin 30", "n c3@6 c20@8 n"},  Row{"5!", "n c15@3"},
+           Row{"2(3)", "n c3@6 n"},
+           Row{"(1)(2)", "n c3@2 n"},
+           Row{"2pi+1", "n c3@6 n c1@5 n"},
+           Row{"[2.7]+1", "c9@8 n c1@5 n"},
+           Row{"{2.7}", "c10@8 n"},
+           Row{"[ ]", ""},
+           Row{"-3", "z c2@1 n"},
+           Row{"(-3)", "z c2@5 n"},
+           Row{"1;-3", "n z c2@1 n"},
+           Row{"1,-3", "n c2@1 n"},
+           Row{"2*-3", "n c3@2 c2@1 n"},
+           Row{"|-5|", "z c2@1 n"},
+           Row{"pi2", "n n"},
+           Row{"2 (3)", "n n"},
+           Row{"e(1)", "n n"},
+           Row{"2sin 30", "n c3@6 c20@8 n"},
+           Row{"5!", "n c15@3"},
        }) {
     SCOPED_TRACE(r.typed);
     WorkState s;

@@ -20,8 +20,7 @@ int ChronoColumn(int day, int month, int year) {
 TEST(CalendarArithmetic, AgreesWithStdChronoForEveryMonthOfTheRange) {
   for (int year = kFirstCalendarYear; year <= kLastCalendarYear; ++year) {
     for (int month = 1; month <= 12; ++month) {
-      const chr::year_month_day_last last{chr::year{year} / chr::month{static_cast<unsigned>(month)} /
-                                          chr::last};
+      const chr::year_month_day_last last{chr::year{year} / chr::month{static_cast<unsigned>(month)} / chr::last};
       const int days = static_cast<int>(static_cast<unsigned>(last.day()));
       ASSERT_EQ(DaysInMonth(month, year), days) << month << "/" << year;
       ASSERT_EQ(IsLeapYear(year), chr::year{year}.is_leap()) << year;
@@ -51,9 +50,9 @@ TEST(CalendarArithmetic, DayOfWeekAgreesWithStdChronoOnEveryDayOfSampleYears) {
 }
 
 TEST(CalendarArithmetic, KnownDates) {
-  EXPECT_EQ(DayOfWeek(1, 1, 2024), 1);   // Monday
-  EXPECT_EQ(DayOfWeek(1, 9, 2024), 0);   // Sunday
-  EXPECT_EQ(DayOfWeek(15, 10, 1582), 5); // first day of the Gregorian calendar, a Friday
+  EXPECT_EQ(DayOfWeek(1, 1, 2024), 1);    // Monday
+  EXPECT_EQ(DayOfWeek(1, 9, 2024), 0);    // Sunday
+  EXPECT_EQ(DayOfWeek(15, 10, 1582), 5);  // first day of the Gregorian calendar, a Friday
   EXPECT_EQ(DaysInMonth(2, 1900), 28);
   EXPECT_EQ(DaysInMonth(2, 2000), 29);
   EXPECT_EQ(DayOfWeek(1, 3, 1900), DayOfWeek(1, 2, 1900));  // both Thursdays
@@ -108,9 +107,18 @@ TEST(MonthGrid, YearText) {
     std::optional<int> year;
   };
   const Case cases[] = {
-      {"2024", 2024}, {"  1582", 1582}, {"+2024", 2024}, {"-5", -5}, {"0", 0},
-      {"", std::nullopt}, {"   ", std::nullopt}, {"20a4", std::nullopt}, {"2024 ", std::nullopt},
-      {"abcd", std::nullopt}, {"+", std::nullopt}, {"99999999999999", std::nullopt},
+      {"2024", 2024},
+      {"  1582", 1582},
+      {"+2024", 2024},
+      {"-5", -5},
+      {"0", 0},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"20a4", std::nullopt},
+      {"2024 ", std::nullopt},
+      {"abcd", std::nullopt},
+      {"+", std::nullopt},
+      {"99999999999999", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -119,9 +127,9 @@ TEST(MonthGrid, YearText) {
 }
 
 TEST(MonthNames, AreCodePage866) {
-  EXPECT_EQ(MonthName(1), "\x9F\xAD\xA2\xA0\xE0\xEC");           // Январь
-  EXPECT_EQ(MonthName(9), "\x91\xA5\xAD\xE2\xEF\xA1\xE0\xEC");   // Сентябрь
-  EXPECT_EQ(MonthName(12), "\x84\xA5\xAA\xA0\xA1\xE0\xEC");      // Декабрь
+  EXPECT_EQ(MonthName(1), "\x9F\xAD\xA2\xA0\xE0\xEC");          // Январь
+  EXPECT_EQ(MonthName(9), "\x91\xA5\xAD\xE2\xEF\xA1\xE0\xEC");  // Сентябрь
+  EXPECT_EQ(MonthName(12), "\x84\xA5\xAA\xA0\xA1\xE0\xEC");     // Декабрь
   EXPECT_EQ(MonthName(0), "");
   EXPECT_EQ(MonthName(13), "");
   EXPECT_EQ(WeekdayHead(0), "\xAF\xAD");  // пн

@@ -45,8 +45,16 @@ TEST(CalcArgs, ExpressionsAndOptionsMix) {
 
 TEST(CalcArgs, WrongUsage) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--radix"}, {"--radix", "1"}, {"--radix", "37"}, {"--radix", "ten"}, {"--radix=16x"},
-      {"--digits", "0"}, {"--digits", "256"}, {"--digits="}, {"--roman=1"}, {"--frobnicate"},
+      {"--radix"},
+      {"--radix", "1"},
+      {"--radix", "37"},
+      {"--radix", "ten"},
+      {"--radix=16x"},
+      {"--digits", "0"},
+      {"--digits", "256"},
+      {"--digits="},
+      {"--roman=1"},
+      {"--frobnicate"},
       {"--radix", "16", "--roman"},
   };
   for (const auto& args : cases) {

@@ -7,8 +7,8 @@
 
 #include "cli_test_io.h"
 #include "settings/settings_file.h"
-#include "support/temp_dir.h"
 #include "support/process_state.h"
+#include "support/temp_dir.h"
 
 namespace vx::cli {
 namespace {
@@ -131,8 +131,8 @@ TEST_F(CalcCommand, TsvEchoesAnOverlongLineWhole) {
   const std::string huge = std::string(5000, '1') + "\t";
   TestIo t(huge + "\r\n7\n");
   EXPECT_EQ(t.Run({"--calc", "--tsv"}), 1);
-  EXPECT_EQ(t.out.str(), "ошибка\tВыражение длиннее 255 символов.\t256\t" + std::string(5000, '1') +
-                             "\\t\n7\t\t0\t7\n");
+  EXPECT_EQ(t.out.str(),
+            "ошибка\tВыражение длиннее 255 символов.\t256\t" + std::string(5000, '1') + "\\t\n7\t\t0\t7\n");
 }
 
 TEST_F(CalcCommand, SettingsComeFromTheFileAndTheOptions) {
@@ -155,8 +155,7 @@ TEST_F(CalcCommand, SettingsComeFromTheFileAndTheOptions) {
   EXPECT_EQ(digits.out.str(), "0.667\n");
   EXPECT_EQ(abbrev.Run({"--calc", "--no-ini", "--abbrev", "cu 2", "s 1"}), 1);
   EXPECT_EQ(abbrev.out.str(), "8\nошибка\n");
-  EXPECT_EQ(abbrev.err.str(),
-            "varnelix: выражение 2, позиция 1: Не пойму, какой именно оператор вы имеете в виду.\n");
+  EXPECT_EQ(abbrev.err.str(), "varnelix: выражение 2, позиция 1: Не пойму, какой именно оператор вы имеете в виду.\n");
 
   TestIo brackets;
   EXPECT_EQ(brackets.Run({"--calc", "--no-ini", "--check-brackets", "(1+2"}), 1);

@@ -70,9 +70,16 @@ TEST(CalendarCommand, HighlightsTheWeekendOnlyWhenAsked) {
 
 TEST(CalendarCommand, WrongArguments) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--cal", "1581"}, {"--cal", "1", "4904"}, {"--cal", "0", "2024"}, {"--cal", "13", "2024"},
-      {"--cal", "май"}, {"--cal", "2024x"}, {"--cal", ""}, {"--cal", " 2024"},
-      {"--cal", "1", "2", "2024"}, {"--cal", "99999999999999"},
+      {"--cal", "1581"},
+      {"--cal", "1", "4904"},
+      {"--cal", "0", "2024"},
+      {"--cal", "13", "2024"},
+      {"--cal", "май"},
+      {"--cal", "2024x"},
+      {"--cal", ""},
+      {"--cal", " 2024"},
+      {"--cal", "1", "2", "2024"},
+      {"--cal", "99999999999999"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -86,7 +93,10 @@ TEST(CalendarCommand, WrongArguments) {
 // The message says what is wrong with what was typed, in UTF-8 whatever the
 // argument's bytes: a huge year is out of range, not "not a number".
 TEST(CalendarCommand, MessagesNameTheFault) {
-  const struct { std::vector<std::string_view> args; const char* message; } cases[] = {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* message;
+  } cases[] = {
       {{"--cal", "2", "99999999999999"}, "год 99999999999999 — календарь показывает годы от 1582 до 4903"},
       {{"--cal", "2", "-99999999999999"}, "год -99999999999999 — календарь показывает годы от 1582 до 4903"},
       {{"--cal", "2", "1581"}, "год 1581 — календарь показывает годы от 1582 до 4903"},

@@ -15,9 +15,7 @@ struct TestIo {
 
   // Runs `varnelix args...` and returns the exit status; 99 when the
   // arguments name no command.
-  int Run(std::vector<std::string_view> args) {
-    return Dispatch(args, io).value_or(99);
-  }
+  int Run(std::vector<std::string_view> args) { return Dispatch(args, io).value_or(99); }
 
   std::istringstream in;
   std::ostringstream out;

@@ -35,10 +35,12 @@ const std::vector<Case> kCases = {
     {"two forms in one reference", {"bound\n   [baʊnd] _p. и _p-p. от bind\n"}, "прош. вр. и прич. прош. вр. от bind"},
     {"plural reference", {"feet\n   [fi:t] _pl. от foot 1\n"}, "мн. ч. от foot"},
     {"equals reference", {"'cause\n   [kɘz] _уст. = because\n"}, "= because"},
-    {"one part of speech, no mark", {"jewellery, jewelry\n   [↗dʒʊ:ɜlrɪ] _n. драгоценности; ювелирные изделия\n"},
+    {"one part of speech, no mark",
+     {"jewellery, jewelry\n   [↗dʒʊ:ɜlrɪ] _n. драгоценности; ювелирные изделия\n"},
      "драгоценности; ювелирные изделия"},
     {"meaning led by English is left out",
-     {"because\n   [bɪ↗kɘz] _cj.\n   1) потому что; так как\n   2) because of (употр. как предлог) из-за, вследствие\n"},
+     {"because\n   [bɪ↗kɘz] _cj.\n   1) потому что; так как\n   2) because of (употр. как предлог) из-за, "
+      "вследствие\n"},
      "потому что; так как"},
     {"parts of speech in turn, examples dropped",
      {"go\n   [gɜʊ]\n   1. _v. (went - gone)\n"
@@ -66,12 +68,14 @@ const std::vector<Case> kCases = {
       "   2) в выражениях типа: to go abegging нищенствовать\n"},
      "усиливает значение следующего прилагательного; в выражениях типа"},
     {"a meaning given only by its shades",
-     {"be\n   _v.\n   1)\n      а) быть в движении;\n      б) уходить\n"}, "быть в движении"},
+     {"be\n   _v.\n   1)\n      а) быть в движении;\n      б) уходить\n"},
+     "быть в движении"},
     {"pronunciation remarks before a homograph's text",
      {"an\n   _I  [æn] (полная форма); [ɜn], [n] (редуцированные формы) _грам.\n"
       "    неопределённый артикль см. a II\n   _II [æn] _cj. _уст. если\n"},
      "неопределённый артикль см. a II | союз если"},
-    {"numbered senses of a small dictionary", {"take /teik/\n1. принимать\n2. брать, взять\n"},
+    {"numbered senses of a small dictionary",
+     {"take /teik/\n1. принимать\n2. брать, взять\n"},
      "принимать; брать, взять"},
     {"an idiom is all there is",
      {"absentia\n   [æb↗sɛnʃɪɜ] _лат. _n. in absentia в отсутствие; заочно; to be tried in\n"
@@ -88,8 +92,10 @@ const std::vector<Case> kCases = {
       "   3. _a.\n      1) связующий; вяжущий\n"},
      "прич. наст. вр. от bind | сущ. переплёт; обшивка | прил. связующий; вяжущий"},
     {"a variant spelling before the labels",
-     {"asymmetric\n   [↘æsɪ↗mɛtrɪk], asymmetrical [↘æsɪ↗mɛtrɪkɜl] _a. асимметричный\n"}, "асимметричный"},
-    {"the headword repeated on the first line", {"I\n   i [aɪ] _n. (_pl. Is, I's [aɪz]) 9-я буква англ. алфавита\n"},
+     {"asymmetric\n   [↘æsɪ↗mɛtrɪk], asymmetrical [↘æsɪ↗mɛtrɪkɜl] _a. асимметричный\n"},
+     "асимметричный"},
+    {"the headword repeated on the first line",
+     {"I\n   i [aɪ] _n. (_pl. Is, I's [aɪz]) 9-я буква англ. алфавита\n"},
      "9-я буква англ. алфавита"},
     {"a label written without its underscore", {"we\n   [wi:] _pron. pers (_obj. us) мы\n"}, "мы"},
     {"no Russian at all", {"xyzzy\n   [ks] _n.\n"}, ""},
@@ -138,7 +144,13 @@ TEST(LenientCp866, GivesStandInsAndMarksWhatHasNoForm) {
 // Overlong forms and encoded surrogates are not characters: they once slipped
 // through as the character they spell (a NUL byte in a key, or "A").
 TEST(LenientCp866, MarksOverlongFormsAndSurrogates) {
-  std::string text = ToCp866("a\xC0\x80" "b\xC1\x81" "c\xE0\x80\x80" "d\xED\xA0\x80" "e\xF4\x90\x80\x80" "f");
+  std::string text = ToCp866(
+      "a\xC0\x80"
+      "b\xC1\x81"
+      "c\xE0\x80\x80"
+      "d\xED\xA0\x80"
+      "e\xF4\x90\x80\x80"
+      "f");
   EXPECT_EQ(text.find('\0'), std::string::npos);
   EXPECT_EQ(ReplaceMarks(text), 7u);
   EXPECT_EQ(text, "a??b??c?d?e?f");

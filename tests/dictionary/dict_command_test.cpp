@@ -8,8 +8,8 @@
 #include "cli/cli_test_io.h"
 #include "dictionary/dictionary_format.h"
 #include "support/cp866_literal.h"
-#include "support/temp_dir.h"
 #include "support/process_state.h"
+#include "support/temp_dir.h"
 
 namespace vx::cli {
 namespace {

@@ -17,10 +17,12 @@ TEST(DictionaryImage, LaysOutSortedIndexThenRecordsInKeyOrder) {
   const std::string image = BuildDictionaryImage({{"B", "xy"}, {"A", ""}, {"AB", "z"}});
   // Index: three entries of 6 bytes plus their keys = 22 bytes; records follow.
   const std::string expected =
-      "\0A\1\x16\0\0\0"s      // A  -> 22
-      "\0AB\1\x17\0\0\0"s     // AB -> 23
-      "\0B\1\x19\0\0\0"s      // B  -> 25
-      "\0" "\1z" "\2xy"s;     // records in the same order
+      "\0A\1\x16\0\0\0"s   // A  -> 22
+      "\0AB\1\x17\0\0\0"s  // AB -> 23
+      "\0B\1\x19\0\0\0"s   // B  -> 25
+      "\0"
+      "\1z"
+      "\2xy"s;  // records in the same order
   EXPECT_EQ(image, expected);
 }
 
@@ -34,11 +36,7 @@ TEST(DictionaryImage, OrdersKeysAsUnsignedBytesWithPrefixesFirst) {
 
 TEST(DictionaryImage, RefusesEntriesTheFormatCannotHold) {
   const std::vector<std::vector<DictionaryEntry>> bad = {
-      {{"", "x"}},
-      {{"A\0B"s, "x"}},
-      {{"A\1B", "x"}},
-      {{"A", "x"}, {"A", "y"}},
-      {{"A", std::string(256, 'x')}},
+      {{"", "x"}}, {{"A\0B"s, "x"}}, {{"A\1B", "x"}}, {{"A", "x"}, {"A", "y"}}, {{"A", std::string(256, 'x')}},
   };
   for (const auto& entries : bad) {
     SCOPED_TRACE(entries.front().key);

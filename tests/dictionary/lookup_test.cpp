@@ -202,11 +202,11 @@ TEST(LookupInFile, RecordPastTheEndOrInsideTheIndexIsDamage) {
   const std::vector<std::string> images = {
       ""s,
       "\0A\1"s,
-      "\0A\1\x07\0\0\0"s,           // record offset equals the file size
-      "\0A\1\x07\0\0\0\x05xy"s,     // record longer than the rest of the file
-      "\0A\1\x03\0\0\0\x01x"s,      // index end before the end of the first entry
-      "\1A\1\x07\0\0\0\x01x"s,      // no start mark
-      "\0\1\x07\0\0\0\x01x"s,       // empty key
+      "\0A\1\x07\0\0\0"s,        // record offset equals the file size
+      "\0A\1\x07\0\0\0\x05xy"s,  // record longer than the rest of the file
+      "\0A\1\x03\0\0\0\x01x"s,   // index end before the end of the first entry
+      "\1A\1\x07\0\0\0\x01x"s,   // no start mark
+      "\0\1\x07\0\0\0\x01x"s,    // empty key
   };
   for (const auto& image : images) {
     SCOPED_TRACE(image.size());

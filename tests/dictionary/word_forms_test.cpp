@@ -17,7 +17,10 @@ namespace {
 using Forms = std::vector<std::string>;
 
 TEST(BaseForms, UndoTheRegularInflections) {
-  const struct { const char* word; Forms forms; } cases[] = {
+  const struct {
+    const char* word;
+    Forms forms;
+  } cases[] = {
       {"HOUSES", {"HOUSE", "HOUS"}},
       {"BOOKS", {"BOOK"}},
       {"WATCHES", {"WATCHE", "WATCH"}},
@@ -26,10 +29,10 @@ TEST(BaseForms, UndoTheRegularInflections) {
       {"KNIVES", {"KNIVE", "KNIV", "KNIF", "KNIFE"}},
       {"STOPPED", {"STOPP", "STOP"}},
       {"PLAYED", {"PLAY", "PLAYE"}},
-      {"HOPED", {"HOPE", "HOP"}},            // one vowel, one consonant: the E first
+      {"HOPED", {"HOPE", "HOP"}},  // one vowel, one consonant: the E first
       {"CRIED", {"CRY", "CRIE", "CRI"}},
       {"DIED", {"DY", "DIE", "DI"}},
-      {"ADDED", {"ADD", "AD"}},              // a doubled final consonant is tried as it stands first
+      {"ADDED", {"ADD", "AD"}},  // a doubled final consonant is tried as it stands first
       {"MAKING", {"MAKE", "MAK"}},
       {"SINGING", {"SING", "SINGE"}},
       {"SITTING", {"SITT", "SIT"}},
@@ -38,10 +41,10 @@ TEST(BaseForms, UndoTheRegularInflections) {
       {"HAPPIER", {"HAPPY", "HAPPIE", "HAPPI"}},
       {"LATER", {"LATE", "LAT"}},
       {"MAKES", {"MAKE", "MAK"}},
-      {"CLASS", {}},                          // -SS is no plural
-      {"AS", {}},                             // too short to lose a letter
+      {"CLASS", {}},  // -SS is no plural
+      {"AS", {}},     // too short to lose a letter
       {"HOUSE", {}},
-      {"ICE-CREAMS", {}},                     // only words of Latin letters
+      {"ICE-CREAMS", {}},  // only words of Latin letters
       {"", {}},
   };
   for (const auto& c : cases) {
@@ -66,7 +69,10 @@ TEST(LookupWord, FindsAWordByItsBaseForm) {
   int tones = 0;
   const ToneFunction tone = [&](int, int) { ++tones; };
   const auto memo_text = [](const MemoData& m) { return Cp866ToUtf8(std::string_view(m.buffer.data(), m.length)); };
-  const struct { const char* word; std::string memo; } cases[] = {
+  const struct {
+    const char* word;
+    std::string memo;
+  } cases[] = {
       {"houses", "дома"},  // found as typed: nothing changes
       {"cities", "CITIES \x1A CITY\r\nгород"},
       {"Stopped", "STOPPED \x1A STOP\r\nостановка"},

@@ -20,12 +20,12 @@ TEST(Columns, OffsetsAndColumnsMapBothWays) {
       {"", 0, 0, 0},
       {"abc", 0, 0, 0},
       {"abc", 2, 2, 2},
-      {"abc", 3, 3, 3},       // end of line
-      {"\tx", 0, 0, 5},       // a column inside the leading tab maps to the tab
+      {"abc", 3, 3, 3},  // end of line
+      {"\tx", 0, 0, 5},  // a column inside the leading tab maps to the tab
       {"\tx", 1, 8, 8},
-      {"ab\tx", 2, 2, 7},     // tab from column 2 covers 2..7
+      {"ab\tx", 2, 2, 7},  // tab from column 2 covers 2..7
       {"ab\tx", 3, 8, 8},
-      {"1234567\tx", 8, 8, 8},   // tab at column 7 is one column wide
+      {"1234567\tx", 8, 8, 8},     // tab at column 7 is one column wide
       {"12345678\tx", 9, 16, 16},  // tab at column 8 is a full eight
       {"\t\t", 1, 8, 15},
       {"\t\t", 2, 16, 16},
@@ -40,7 +40,7 @@ TEST(Columns, OffsetsAndColumnsMapBothWays) {
 
 TEST(Columns, PastTheEndOfTheLine) {
   EXPECT_EQ(OffsetOfColumn("ab\t", 40), 3u);
-  EXPECT_EQ(ColumnOf("ab", 5), 5u);  // offsets past the end count one column each
+  EXPECT_EQ(ColumnOf("ab", 5), 5u);       // offsets past the end count one column each
   EXPECT_EQ(ColumnOf("a\tb", 3, 4), 5u);  // another tab width
 }
 

@@ -22,7 +22,7 @@ TEST(Document, SelectionOperations) {
   ASSERT_TRUE(doc.ReplaceSelection("BETA!"));
   EXPECT_EQ(doc.Buffer().Text(), "alpha BETA!\ngamma");
   EXPECT_EQ(doc.CurrentSelection(), Selection::At(11));  // cursor after the new text
-  ASSERT_TRUE(doc.Erase(11, 0));                  // reversed range, clamped
+  ASSERT_TRUE(doc.Erase(11, 0));                         // reversed range, clamped
   EXPECT_EQ(doc.Buffer().Text(), "\ngamma");
   EXPECT_EQ(doc.CurrentSelection(), Selection::At(0));
   ASSERT_TRUE(doc.Insert(99, "!"));

@@ -50,31 +50,27 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
       {"CR LF", "a\r\nb\r\n", "a\nb\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
       {"CR LF, no final line end", "a\r\nb", "a\nb", LineEnds::kCrlf, TextEncoding::kUtf8, false},
       {"no line end at all", "abc", "abc", LineEnds::kLf, TextEncoding::kUtf8, false},
-      {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::kMixed,
-       TextEncoding::kUtf8, false},
+      {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::kMixed, TextEncoding::kUtf8, false},
       {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::kLf, TextEncoding::kUtf8, false},
-      {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::kCrlf,
+      {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
+      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", privet + "\n", LineEnds::kLf,
        TextEncoding::kUtf8, false},
-      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", privet + "\n",
-       LineEnds::kLf, TextEncoding::kUtf8, false},
-      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "\xC9\xCD\n",
-       LineEnds::kCrlf, TextEncoding::kUtf8, false},
+      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "\xC9\xCD\n", LineEnds::kCrlf,
+       TextEncoding::kUtf8, false},
       {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::kLf, TextEncoding::kUtf8, true},
-      {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC",
-       "\xD0\x9F \xE2\x82\xAC", LineEnds::kLf, TextEncoding::kCp866, false},
-      {"long UTF-8 text with one character CP866 lacks at its end", long_utf8, long_utf8,
+      {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC", "\xD0\x9F \xE2\x82\xAC",
        LineEnds::kLf, TextEncoding::kCp866, false},
-      {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F",
-       LineEnds::kLf, TextEncoding::kCp866, false},
+      {"long UTF-8 text with one character CP866 lacks at its end", long_utf8, long_utf8, LineEnds::kLf,
+       TextEncoding::kCp866, false},
+      {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F", LineEnds::kLf,
+       TextEncoding::kCp866, false},
       {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::kCp866, false},
-      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf,
+      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf, TextEncoding::kCp866, false},
+      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf, TextEncoding::kCp866,
+       false},
+      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf, TextEncoding::kCp866, false},
+      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5), LineEnds::kCrlf,
        TextEncoding::kCp866, false},
-      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf,
-       TextEncoding::kCp866, false},
-      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf,
-       TextEncoding::kCp866, false},
-      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5),
-       LineEnds::kCrlf, TextEncoding::kCp866, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,8 +95,8 @@ TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
 // Any byte sequence decodes and encodes back to itself.
 TEST(FileFormat, RandomBytesRoundTrip) {
   std::mt19937 random(5);
-  const std::string pieces[] = {"\r", "\n", "\r\n", "\xD0\x9F", "\xD1\x8F", "\xE2\x95\x90",
-                                "\xEF\xBB\xBF", "\xFF", "a", "\xC3\xA9", "\xD0"};
+  const std::string pieces[] = {"\r",           "\n",   "\r\n", "\xD0\x9F", "\xD1\x8F", "\xE2\x95\x90",
+                                "\xEF\xBB\xBF", "\xFF", "a",    "\xC3\xA9", "\xD0"};
   for (int round = 0; round < 3000; ++round) {
     std::string file;
     const int count = static_cast<int>(random() % 12);

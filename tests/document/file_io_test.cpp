@@ -41,11 +41,9 @@ TEST(BackupName, ReplacesTheExtensionOfTheLastComponent) {
     const char* backup;
   };
   const Case cases[] = {
-      {"notes.txt", "notes.BAK"},   {"notes", "notes.BAK"},
-      {"a.b.c", "a.b.BAK"},         {"notes.", "notes.BAK"},
-      {".profile", ".profile.BAK"}, {"dir.d/notes", "dir.d/notes.BAK"},
-      {"/x/y.z/a.txt", "/x/y.z/a.BAK"}, {"old.BAK", "old.BAK"},
-      {"./.a.b", "./.a.BAK"},
+      {"notes.txt", "notes.BAK"},       {"notes", "notes.BAK"},       {"a.b.c", "a.b.BAK"},
+      {"notes.", "notes.BAK"},          {".profile", ".profile.BAK"}, {"dir.d/notes", "dir.d/notes.BAK"},
+      {"/x/y.z/a.txt", "/x/y.z/a.BAK"}, {"old.BAK", "old.BAK"},       {"./.a.b", "./.a.BAK"},
   };
   for (const Case& c : cases) EXPECT_EQ(BackupName(c.path), c.backup) << c.path;
 }
@@ -53,9 +51,16 @@ TEST(BackupName, ReplacesTheExtensionOfTheLastComponent) {
 TEST(FileIo, OpeningAndSavingWithoutEditsKeepsEveryByte) {
   test::TempDir dir;
   const std::string files[] = {
-      "", "plain\n", "dos\r\nlines\r\n", "mixed\r\nends\n", "lone\rcr", "no final newline",
+      "",
+      "plain\n",
+      "dos\r\nlines\r\n",
+      "mixed\r\nends\n",
+      "lone\rcr",
+      "no final newline",
       "\xEF\xBB\xBF\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\n",
-      "\xD0\x9F \xE2\x82\xAC\n", std::string("bin\0\xFF\xFE\r", 7), C("Привет, мир\r\n"),
+      "\xD0\x9F \xE2\x82\xAC\n",
+      std::string("bin\0\xFF\xFE\r", 7),
+      C("Привет, мир\r\n"),
   };
   int n = 0;
   for (const std::string& bytes : files) {

@@ -42,10 +42,12 @@ TEST(FileProgress, LoadReportsEveryPassInOrderUpToTheWhole) {
   WriteFile(path, bytes);
   std::vector<Report> reports;
   Document doc;
-  ASSERT_TRUE(doc.Load(path, [&](std::uint64_t done, std::uint64_t total) {
-    reports.push_back({done, total});
-    return true;
-  }).Ok());
+  ASSERT_TRUE(doc.Load(path,
+                       [&](std::uint64_t done, std::uint64_t total) {
+                         reports.push_back({done, total});
+                         return true;
+                       })
+                  .Ok());
   ASSERT_GE(reports.size(), 6u);
   for (std::size_t i = 0; i < reports.size(); ++i) {
     SCOPED_TRACE(i);
@@ -76,9 +78,8 @@ TEST(FileProgress, StoppingALoadInAnyPassLeavesTheDocumentAsItWas) {
     SCOPED_TRACE(third);
     Document doc(C("прежний текст\n"));
     doc.Insert(0, "x");  // an unsaved edit the failed load must keep
-    const FileResult result = doc.Load(path, [&](std::uint64_t done, std::uint64_t total) {
-      return done <= third * total / 3 + total / 6;
-    });
+    const FileResult result =
+        doc.Load(path, [&](std::uint64_t done, std::uint64_t total) { return done <= third * total / 3 + total / 6; });
     EXPECT_EQ(result.error, FileError::kCancelled);
     EXPECT_EQ(doc.Buffer().Text(0, doc.size()), C("xпрежний текст\n"));
     EXPECT_TRUE(doc.Modified());

@@ -33,8 +33,8 @@ TEST(Motion, WordsLinesAndEnds) {
       {kNext, "|one two", "one |two"},
       {kNext, "o|ne  two", "one  |two"},
       {kNext, "one |two", "one two|"},
-      {kNext, "one|,\n  two", "one,\n  |two"},    // separators and line ends are skipped
-      {kNext, "a_1|+b", "a_1+|b"},                // underscore and digits are word chars
+      {kNext, "one|,\n  two", "one,\n  |two"},  // separators and line ends are skipped
+      {kNext, "a_1|+b", "a_1+|b"},              // underscore and digits are word chars
       {kNext, "|a_1+b", "a_1+|b"},
       {kNext, "x|", "x|"},
       {kPrev, "one two|", "one |two"},
@@ -55,10 +55,18 @@ TEST(Motion, WordsLinesAndEnds) {
     const TextBuffer text(from.text);
     std::size_t got = 0;
     switch (c.move) {
-      case kNext: got = NextWord(text, from.pos); break;
-      case kPrev: got = PrevWord(text, from.pos); break;
-      case kHome: got = LineStartOf(text, from.pos); break;
-      case kEnd: got = LineEndOf(text, from.pos); break;
+      case kNext:
+        got = NextWord(text, from.pos);
+        break;
+      case kPrev:
+        got = PrevWord(text, from.pos);
+        break;
+      case kHome:
+        got = LineStartOf(text, from.pos);
+        break;
+      case kEnd:
+        got = LineEndOf(text, from.pos);
+        break;
     }
     EXPECT_EQ(got, to.pos);
   }
@@ -87,15 +95,12 @@ TEST(Motion, LineUpAndDownKeepTheDesiredColumn) {
     std::size_t expected;
   };
   const Case cases[] = {
-      {6, 1, 6, line1 + 2},      // a short line: its end
-      {line1 + 2, 1, 6, line2},  // column 6 lies inside the tab
-      {line2, 1, 6, line3 + 6},  // the desired column comes back on a long line
-      {line3 + 6, -3, 6, 6},
-      {line3, -10, 3, 3},                // stops at the first line
-      {2, 10, 3, text.size()},           // stops at the last (empty) line
-      {line2, 1, 8, line3 + 8},
-      {line1, 0, 1, line1 + 1},
-      {0, 2, 8, line2 + 1},              // column 8 is the 'x' after the tab
+      {6, 1, 6, line1 + 2},                          // a short line: its end
+      {line1 + 2, 1, 6, line2},                      // column 6 lies inside the tab
+      {line2, 1, 6, line3 + 6},                      // the desired column comes back on a long line
+      {line3 + 6, -3, 6, 6},    {line3, -10, 3, 3},  // stops at the first line
+      {2, 10, 3, text.size()},                       // stops at the last (empty) line
+      {line2, 1, 8, line3 + 8}, {line1, 0, 1, line1 + 1}, {0, 2, 8, line2 + 1},  // column 8 is the 'x' after the tab
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from << " by " << c.lines);

@@ -42,13 +42,13 @@ TEST(SaveSafety, NextSaveRemovesOnlyStaleTemporariesOfTheSameFile) {
     bool removed;
   };
   const Case cases[] = {
-      {".f.txt.Ab12Cd", true, true},      // ours, from a killed save
-      {".f.txt.Zz99yy", false, false},    // ours, but written now: another save may be running
-      {".f.txt.Ab12C", true, false},      // five characters: not our pattern
-      {".f.txt.Ab12Cde", true, false},    // seven
-      {".f.txt.Ab-2Cd", true, false},     // not a letter or digit
-      {".g.txt.Ab12Cd", true, false},     // another file's
-      {"f.txt.Ab12Cd", true, false},      // not hidden
+      {".f.txt.Ab12Cd", true, true},    // ours, from a killed save
+      {".f.txt.Zz99yy", false, false},  // ours, but written now: another save may be running
+      {".f.txt.Ab12C", true, false},    // five characters: not our pattern
+      {".f.txt.Ab12Cde", true, false},  // seven
+      {".f.txt.Ab-2Cd", true, false},   // not a letter or digit
+      {".g.txt.Ab12Cd", true, false},   // another file's
+      {"f.txt.Ab12Cd", true, false},    // not hidden
   };
   for (const Case& c : cases) {
     WriteFile(dir.Path(c.name), "partial");

@@ -19,8 +19,7 @@ std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needl
                                    const SearchOptions& options) {
   auto same = [&](char a, char b) {
     const auto& fold = FoldCaseTable();
-    return options.case_sensitive ? a == b
-                                 : fold[static_cast<std::uint8_t>(a)] == fold[static_cast<std::uint8_t>(b)];
+    return options.case_sensitive ? a == b : fold[static_cast<std::uint8_t>(a)] == fold[static_cast<std::uint8_t>(b)];
   };
   for (std::size_t i = from; !needle.empty() && i + needle.size() <= text.size(); ++i) {
     bool match = true;
@@ -43,20 +42,17 @@ TEST(Search, OptionsDecideWhatMatches) {
     std::size_t expected_count;
   };
   const Case cases[] = {
-      {C("слово"), false, false, 4},
-      {C("слово"), true, false, 2},
-      {C("слово"), false, true, 3},   // not inside "словосочетание"
-      {C("СЛОВО"), true, true, 1},
-      {"word", false, false, 3},
-      {"word", false, true, 1},        // word_1 and words continue the word
-      {"Word", true, false, 1},
-      {"xyz", false, false, 0},
+      {C("слово"), false, false, 4}, {C("слово"), true, false, 2},
+      {C("слово"), false, true, 3},  // not inside "словосочетание"
+      {C("СЛОВО"), true, true, 1},   {"word", false, false, 3},
+      {"word", false, true, 1},  // word_1 and words continue the word
+      {"Word", true, false, 1},      {"xyz", false, false, 0},
       {"", false, false, 0},
   };
   for (const Case& c : cases) {
     const SearchOptions options{c.case_sensitive, c.whole_words};
-    SCOPED_TRACE(testing::Message() << "needle #" << c.needle.size() << " case " << c.case_sensitive
-                                    << " whole " << c.whole_words);
+    SCOPED_TRACE(testing::Message() << "needle #" << c.needle.size() << " case " << c.case_sensitive << " whole "
+                                    << c.whole_words);
     TextBuffer buffer(text);
     EXPECT_EQ(FindAll(buffer, c.needle, 0, options).size(), c.expected_count);
     // Forward and backward walks visit the same matches.
@@ -129,8 +125,8 @@ TEST(ReplaceAll, ReplacesEveryMatchAsOneUndoStep) {
       {"a cat, a Cat, concat", "cat", "dog", {true, false}, 0, "a dog, a Cat, condog", 2},
       {"a cat, a Cat, concat", "cat", "dog", {false, true}, 0, "a dog, a dog, concat", 2},
       {"a cat, a Cat, concat", "cat", "dog", {}, 3, "a cat, a dog, condog", 2},
-      {"aaaa", "aa", "a", {}, 0, "aa", 2},           // matches do not overlap
-      {"aaaa", "a", "aa", {}, 0, "aaaaaaaa", 4},     // nor rescan the replacement
+      {"aaaa", "aa", "a", {}, 0, "aa", 2},        // matches do not overlap
+      {"aaaa", "a", "aa", {}, 0, "aaaaaaaa", 4},  // nor rescan the replacement
       {"x\ny\nz", "\n", "", {}, 0, "xyz", 2},
       {"x", "y", "z", {}, 0, "x", 0},
   };

@@ -95,8 +95,7 @@ TEST(TextBuffer, ReplaceManyShrinksAndGrowsInOnePass) {
     buffer.Insert(0, "#");
     buffer.Erase(0, 1);
     const std::string piece = c.piece;
-    buffer.ReplaceMany(c.positions, c.old_length, piece.size(),
-                       [&](std::size_t) { return piece.data(); });
+    buffer.ReplaceMany(c.positions, c.old_length, piece.size(), [&](std::size_t) { return piece.data(); });
     EXPECT_EQ(CheckAgainstModel(buffer, c.expected), "");
   }
 }

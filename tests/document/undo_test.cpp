@@ -41,14 +41,48 @@ TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
     std::size_t steps;
   };
   const Case cases[] = {
-      {"typing elsewhere", [](Document& d) { Type(d, "ab"); d.SetCursor(0); Type(d, "cd"); }, 2},
+      {"typing elsewhere",
+       [](Document& d) {
+         Type(d, "ab");
+         d.SetCursor(0);
+         Type(d, "cd");
+       },
+       2},
       {"moved away and back",
-       [](Document& d) { Type(d, "ab"); d.SetCursor(0); d.SetCursor(2); Type(d, "cd"); }, 2},
+       [](Document& d) {
+         Type(d, "ab");
+         d.SetCursor(0);
+         d.SetCursor(2);
+         Type(d, "cd");
+       },
+       2},
       {"cursor set where it already is",
-       [](Document& d) { Type(d, "ab"); d.SetCursor(2); Type(d, "cd"); }, 1},
-      {"closed step", [](Document& d) { Type(d, "ab"); d.CloseUndoStep(); Type(d, "cd"); }, 2},
-      {"backspaces merge", [](Document& d) { Type(d, "abcd"); d.CloseUndoStep(); Backspace(d, 3); }, 2},
-      {"typing then backspace", [](Document& d) { Type(d, "abc"); Backspace(d, 1); }, 2},
+       [](Document& d) {
+         Type(d, "ab");
+         d.SetCursor(2);
+         Type(d, "cd");
+       },
+       1},
+      {"closed step",
+       [](Document& d) {
+         Type(d, "ab");
+         d.CloseUndoStep();
+         Type(d, "cd");
+       },
+       2},
+      {"backspaces merge",
+       [](Document& d) {
+         Type(d, "abcd");
+         d.CloseUndoStep();
+         Backspace(d, 3);
+       },
+       2},
+      {"typing then backspace",
+       [](Document& d) {
+         Type(d, "abc");
+         Backspace(d, 1);
+       },
+       2},
       {"deletes merge",
        [](Document& d) {
          Type(d, "abcd");
@@ -57,9 +91,18 @@ TEST(Undo, StepsBreakWhereTheEditorWouldExpect) {
        },
        2},
       {"pastes never merge",
-       [](Document& d) { d.ReplaceSelection("x"); d.ReplaceSelection("y"); }, 2},
+       [](Document& d) {
+         d.ReplaceSelection("x");
+         d.ReplaceSelection("y");
+       },
+       2},
       {"typing over a selection starts one step",
-       [](Document& d) { d.ReplaceSelection("abcdef"); d.Select({1, 4}); Type(d, "XYZ"); }, 2},
+       [](Document& d) {
+         d.ReplaceSelection("abcdef");
+         d.Select({1, 4});
+         Type(d, "XYZ");
+       },
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,12 +211,24 @@ TEST(Undo, RandomEditSequencesUndoAndRedoExactly) {
       const std::size_t a = random() % (size + 1);
       const std::size_t b = random() % (size + 1);
       switch (random() % 6) {
-        case 0: doc.SetCursor(a); [[fallthrough]];
-        case 1: Type(doc, std::string(1 + random() % 3, "ab\n"[random() % 3])); break;
-        case 2: if (doc.CurrentSelection().cursor > 0) Backspace(doc, 1); break;
-        case 3: doc.Replace(std::min(a, b), std::max(a, b), "xy\nz"); break;
-        case 4: doc.Erase(std::min(a, b), std::max(a, b)); break;
-        case 5: doc.ReplaceAll("a", random() % 2 ? "" : "AAA", {}, a); break;
+        case 0:
+          doc.SetCursor(a);
+          [[fallthrough]];
+        case 1:
+          Type(doc, std::string(1 + random() % 3, "ab\n"[random() % 3]));
+          break;
+        case 2:
+          if (doc.CurrentSelection().cursor > 0) Backspace(doc, 1);
+          break;
+        case 3:
+          doc.Replace(std::min(a, b), std::max(a, b), "xy\nz");
+          break;
+        case 4:
+          doc.Erase(std::min(a, b), std::max(a, b));
+          break;
+        case 5:
+          doc.ReplaceAll("a", random() % 2 ? "" : "AAA", {}, a);
+          break;
       }
       states.resize(doc.History().UndoCount() + 1);
       states.back() = doc.Buffer().Text();

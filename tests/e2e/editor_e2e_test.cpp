@@ -29,7 +29,6 @@ std::string TextLine(const Rows& rows, int line) {
 
 class EditorE2E : public TmuxTest {
  protected:
-
   // Starts the program on `args` in the test's directory, closes the greeting
   // and waits until `ready` shows in the front window's title.
   void Start(const std::string& args, const std::string& ready) {
@@ -65,7 +64,6 @@ class EditorE2E : public TmuxTest {
     tmux_->Keys({"F10"});
     ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
   }
-
 };
 
 TEST_F(EditorE2E, CommandLineFilesOpenEachInAWindowAndAMissingOneStartsEmpty) {
@@ -211,7 +209,7 @@ TEST_F(EditorE2E, FindReportsAMissAndReplaceAsksOrReplacesAll) {
   // Replace all without the question.
   Menu("п", "з", "Замена...");
   ASSERT_TRUE(tmux_->WaitForText("Новый текст")) << tmux_->Dump();
-  tmux_->Keys({"Tab", "Tab"});  // to the option boxes
+  tmux_->Keys({"Tab", "Tab"});                              // to the option boxes
   tmux_->Keys({"Down", "Down", "Space", "Down", "Space"});  // no question; replace all
   tmux_->Keys({"Enter"});
   ASSERT_TRUE(LineReads(2, "three cow")) << tmux_->Dump();

@@ -2,8 +2,8 @@
 
 #include "text/utf8.h"
 
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,13 +76,12 @@ TmuxSession::TmuxSession(const std::string& directory, int width, int height) {
   static std::atomic<int> counter{0};
   socket_ = "vx-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   std::string env = "env -i PATH=" + ShellQuote(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin") +
-                    " HOME=" + ShellQuote(directory) +
-                    " TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='e2e$ '";
+                    " HOME=" + ShellQuote(directory) + " TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 PS1='e2e$ '";
   // Sanitizer settings of the test run reach the program under test.
   for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) env += std::string(" ") + name + "=" + ShellQuote(value);
-  Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(width), "-y", std::to_string(height),
-        "-s", "vx", "-c", directory, env + " /bin/sh"});
+  Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(width), "-y", std::to_string(height), "-s", "vx",
+        "-c", directory, env + " /bin/sh"});
   const std::vector<std::string> path = Tmux({"display-message", "-p", "#{socket_path}"}, true);
   if (!path.empty()) socket_path_ = path[0];
   WaitForText("e2e$");
@@ -114,9 +113,7 @@ void TmuxSession::Resize(int width, int height) {
   Tmux({"resize-window", "-t", "vx", "-x", std::to_string(width), "-y", std::to_string(height)});
 }
 
-std::vector<std::string> TmuxSession::Screen() const {
-  return Tmux({"capture-pane", "-p", "-t", "vx"}, true);
-}
+std::vector<std::string> TmuxSession::Screen() const { return Tmux({"capture-pane", "-p", "-t", "vx"}, true); }
 
 std::string TmuxSession::Row(int y) const {
   const std::vector<std::string> rows = Screen();

@@ -20,14 +20,15 @@ TEST_F(UtilitiesE2E, MouseSettingsTryEscRestoresAndConfirmKeeps) {
   const Dialog& d = kMouse;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Настройки мыши");
-  ExpectTexts(rows, d, {
-      {3, 2, "Двойное нажатие мыши"},
-      {3, 3, "Быстро    Средне    Медленно"},
-      {3, 4, "◄"},
-      {30, 4, "►"},
-      {3, 6, " [ ] Инверсия кнопок"},
-      {5, 9, "Установить ▄"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {3, 2, "Двойное нажатие мыши"},
+                  {3, 3, "Быстро    Средне    Медленно"},
+                  {3, 4, "◄"},
+                  {30, 4, "►"},
+                  {3, 6, " [ ] Инверсия кнопок"},
+                  {5, 9, "Установить ▄"},
+              });
   const auto thumb = [&](const Rows& r) {
     return ColumnOf(r[static_cast<std::size_t>(d.Top() + 4)], U'■', d.Left() + 4, d.Left() + 30);
   };
@@ -97,19 +98,23 @@ TEST_F(UtilitiesE2E, DictionaryTranslatesFromTheRealDictionary) {
   fs::create_symlink(dictionary, dir_ / "english.dic");
   const fs::path log = dir_ / "output.log";
   Start(log.filename().string());
-  Open("\x1b" "d", "Словарь английских слов");
+  Open(
+      "\x1b"
+      "d",
+      "Словарь английских слов");
   const Dialog& d = kDictionary;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Словарь английских слов");
-  ExpectTexts(rows, d, {
-      {3, 2, "Слово:"},
-      {53, 3, "▐↓▌"},
-      {3, 5, "Перевод:"},
-      {55, 6, "▲"},
-      {55, 10, "▼"},
-      {17, 13, "Перевести ▄"},
-      {32, 13, "Выход   ▄"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {3, 2, "Слово:"},
+                  {53, 3, "▐↓▌"},
+                  {3, 5, "Перевод:"},
+                  {55, 6, "▲"},
+                  {55, 10, "▼"},
+                  {17, 13, "Перевести ▄"},
+                  {32, 13, "Выход   ▄"},
+              });
   EXPECT_TRUE(WaitForCursor(d.At(4, 3))) << "focus on the word\n" << tmux_->Dump();
 
   const std::string blank_memo(52, ' ');
@@ -118,8 +123,7 @@ TEST_F(UtilitiesE2E, DictionaryTranslatesFromTheRealDictionary) {
   };
   tmux_->Type("  House ");
   tmux_->Keys({"Enter"});
-  ASSERT_TRUE(tmux_->WaitFor([&](const Rows& r) { return memo(r).find("дом") != std::string::npos; }))
-      << tmux_->Dump();
+  ASSERT_TRUE(tmux_->WaitFor([&](const Rows& r) { return memo(r).find("дом") != std::string::npos; })) << tmux_->Dump();
   EXPECT_EQ(TextAt(tmux_->Screen(), d.At(4, 3), "  House  "), "  House  ") << "the word stays as typed";
   const long bells = Bells(log);
 

@@ -58,7 +58,6 @@ inline int ColumnOf(const std::string& row, char32_t glyph, int from, int to) {
 
 class UtilitiesE2E : public TmuxTest {
  protected:
-
   // Starts the program (its output recorded in `log` when one is named),
   // closes the greeting and waits for the empty desktop.
   void Start(const std::string& log = {}) {
@@ -85,7 +84,9 @@ class UtilitiesE2E : public TmuxTest {
   }
   // Opens a dialog of the Settings menu by its hot letter.
   void OpenSetting(const std::string& letter, const std::string& title) {
-    tmux_->Type("\x1b" "y");  // Alt+Н: the Settings menu
+    tmux_->Type(
+        "\x1b"
+        "y");  // Alt+Н: the Settings menu
     ASSERT_TRUE(tmux_->WaitForText("Мышь...")) << tmux_->Dump();
     Open(letter, title);
   }
@@ -113,7 +114,6 @@ class UtilitiesE2E : public TmuxTest {
     EXPECT_EQ(TextAt(rows, d.At((d.width - title_width) / 2 - 1, 0), " " + title + " "), " " + title + " ")
         << tmux_->Dump();
   }
-
 };
 
 }  // namespace vx::e2e

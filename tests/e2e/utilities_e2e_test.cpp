@@ -12,17 +12,21 @@ namespace {
 
 TEST_F(UtilitiesE2E, CalculatorEvaluatesAndPlacesTheCursorAtAFault) {
   Start();
-  Open("\x1b" "k", "Калькулятор");
+  Open(
+      "\x1b"
+      "k",
+      "Калькулятор");
   const Dialog& d = kCalculator;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Калькулятор");
-  ExpectTexts(rows, d, {
-      {3, 2, "Выражения:"},
-      {45, 3, "▐↓▌"},
-      {3, 5, "Результаты:"},
-      {14, 10, "Вычислить ▄"},
-      {29, 10, "Выход   ▄"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {3, 2, "Выражения:"},
+                  {45, 3, "▐↓▌"},
+                  {3, 5, "Результаты:"},
+                  {14, 10, "Вычислить ▄"},
+                  {29, 10, "Выход   ▄"},
+              });
   // The focus is on the expression line, whose text starts one column in.
   EXPECT_TRUE(WaitForCursor(d.At(4, 3))) << tmux_->Dump();
 
@@ -55,16 +59,17 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
   const Dialog& d = kCalcSettings;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Настройки калькулятора");
-  ExpectTexts(rows, d, {
-      {3, 2, "Система счисления"},
-      {25, 2, "Углы"},
-      // The radix line lies over the first item's leading blanks: "10 -чная".
-      {3, 3, " (•)  10 -чная"},
-      {3, 4, " ( ) Римские цифры"},
-      {25, 3, " (•) Градусы"},
-      {3, 9, " [ ] Коррекция выражения"},
-      {3, 11, "Количество значащих цифр:  5"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {3, 2, "Система счисления"},
+                  {25, 2, "Углы"},
+                  // The radix line lies over the first item's leading blanks: "10 -чная".
+                  {3, 3, " (•)  10 -чная"},
+                  {3, 4, " ( ) Римские цифры"},
+                  {25, 3, " (•) Градусы"},
+                  {3, 9, " [ ] Коррекция выражения"},
+                  {3, 11, "Количество значащих цифр:  5"},
+              });
   EXPECT_TRUE(WaitForCursor(d.At(5, 3))) << "focus on the number-system buttons\n" << tmux_->Dump();
 
   tmux_->Keys({"Tab"});  // to the radix line, its text selected
@@ -73,7 +78,10 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
   tmux_->Keys({"Enter"});
   ASSERT_TRUE(tmux_->WaitForText(" Настройки калькулятора ", false)) << tmux_->Dump();
 
-  Open("\x1b" "k", "Калькулятор");
+  Open(
+      "\x1b"
+      "k",
+      "Калькулятор");
   tmux_->Type("FF+1");
   tmux_->Keys({"Enter"});
   EXPECT_TRUE(WaitForTextAt(kCalculator.At(4, 6), "100 ")) << tmux_->Dump();
@@ -91,7 +99,10 @@ TEST_F(UtilitiesE2E, SettingsSwitchTheCalculatorToHexadecimal) {
   Quit();
   tmux_->Command("clear");
   Start();
-  Open("\x1b" "k", "Калькулятор");
+  Open(
+      "\x1b"
+      "k",
+      "Калькулятор");
   tmux_->Type("FF+1");
   tmux_->Keys({"Enter"});
   EXPECT_TRUE(WaitForTextAt(kCalculator.At(4, 6), "100 ")) << tmux_->Dump();
@@ -110,19 +121,22 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
   const int month = today.tm_mon + 1;
   Rows rows = tmux_->Screen();
   ExpectFrame(rows, d, "Календарь");
-  ExpectTexts(rows, d, {
-      {4, 2, "Месяц:"},
-      {26, 2, "Год:"},
-      {32, 2, std::to_string(today.tm_year + 1900)},
-      {5, 2 + month, "(•)"},
-      {26, 4, "пн вт ср чт пт сб вс"},
-      {31, 12, "Показать ▄"},
-      {32, 14, "Выход   ▄"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {4, 2, "Месяц:"},
+                  {26, 2, "Год:"},
+                  {32, 2, std::to_string(today.tm_year + 1900)},
+                  {5, 2 + month, "(•)"},
+                  {26, 4, "пн вт ср чт пт сб вс"},
+                  {31, 12, "Показать ▄"},
+                  {32, 14, "Выход   ▄"},
+              });
   EXPECT_TRUE(WaitForCursor(d.At(36, 2))) << "focus on the selected year\n" << tmux_->Dump();
 
   tmux_->Type("2024");  // replaces the selected year
-  tmux_->Type("\x1b" "v");  // Alt+М: the month buttons
+  tmux_->Type(
+      "\x1b"
+      "v");  // Alt+М: the month buttons
   ASSERT_TRUE(WaitForCursor(d.At(6, 2 + month))) << tmux_->Dump();
   for (int m = month; m > 2; --m) tmux_->Keys({"Up"});
   if (month == 1) tmux_->Keys({"Down"});
@@ -139,10 +153,11 @@ TEST_F(UtilitiesE2E, CalendarShowsFebruary2024) {
     EXPECT_EQ(TextAt(rows, d.At(25, 5 + week), february[static_cast<std::size_t>(week)]),
               february[static_cast<std::size_t>(week)]);
   }
-  ExpectTexts(rows, d, {
-      {4, 4, " (•) Февраль"},
-      {32, 2, "2024"},
-  });
+  ExpectTexts(rows, d,
+              {
+                  {4, 4, " (•) Февраль"},
+                  {32, 2, "2024"},
+              });
 
   // A year before the calendar's first one blanks the grid.
   tmux_->Type("\x1bг");  // Alt+Г: the year, selected so that typing replaces it

@@ -14,7 +14,6 @@ namespace {
 
 class WorkspaceE2E : public TmuxTest {
  protected:
-
   // Sends the keys, waits for `text` to appear, then closes menus with Esc
   // until `text` is gone again.
   void ExpectOpens(const std::function<void()>& send, const std::string& text) {
@@ -26,7 +25,6 @@ class WorkspaceE2E : public TmuxTest {
     }
     EXPECT_TRUE(tmux_->WaitForText(text, false)) << tmux_->Dump();
   }
-
 };
 
 TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
@@ -39,8 +37,7 @@ TEST_F(WorkspaceE2E, GreetingOverTheUntitledWindow) {
   EXPECT_EQ(ColumnSlice(rows[9], 22, 58), "║            в varnelix            ║");
   EXPECT_EQ(ColumnSlice(rows[10], 22, 58), "║    (блокнот с набором утилит)    ║");
   EXPECT_TRUE(Contains(rows[15], "OK")) << rows[15];
-  EXPECT_EQ(ColumnSlice(rows[24], 0, 72),
-            " F1 Помощь  F2 Сохранить  F3 Открыть  Alt+F3 Закрыть  F8 Меню  F10 Выход");
+  EXPECT_EQ(ColumnSlice(rows[24], 0, 72), " F1 Помощь  F2 Сохранить  F3 Открыть  Alt+F3 Закрыть  F8 Меню  F10 Выход");
 }
 
 TEST_F(WorkspaceE2E, ClockAdvancesWhileADialogIsOpen) {
@@ -57,20 +54,36 @@ TEST_F(WorkspaceE2E, ClockAdvancesWhileADialogIsOpen) {
   EXPECT_EQ(first[2], ':');
   EXPECT_EQ(first[5], ':');
   EXPECT_EQ(first[8], ' ');
-  EXPECT_TRUE(tmux_->WaitFor([&](const Rows& rows) {
-    return !rows.empty() && ColumnSlice(rows[0], 71, 80) != first;
-  })) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitFor([&](const Rows& rows) { return !rows.empty() && ColumnSlice(rows[0], 71, 80) != first; }))
+      << tmux_->Dump();
   EXPECT_TRUE(tmux_->WaitForText("Добро пожаловать", true, std::chrono::milliseconds(0)));
 }
 
 TEST_F(WorkspaceE2E, MenusOpenByF8AndByAltInBothLayouts) {
   Launch();
   CloseGreeting();
-  ExpectOpens([&] { tmux_->Keys({"F8"}); tmux_->Keys({"Enter"}); }, "Сохранить как...");
+  ExpectOpens(
+      [&] {
+        tmux_->Keys({"F8"});
+        tmux_->Keys({"Enter"});
+      },
+      "Сохранить как...");
   ExpectOpens([&] { tmux_->Type("\x1bф"); }, "Сохранить как...");
-  ExpectOpens([&] { tmux_->Type("\x1b" "a"); }, "Сохранить как...");
+  ExpectOpens(
+      [&] {
+        tmux_->Type(
+            "\x1b"
+            "a");
+      },
+      "Сохранить как...");
   ExpectOpens([&] { tmux_->Type("\x1bу"); }, "Калькулятор...");
-  ExpectOpens([&] { tmux_->Type("\x1b" "e"); }, "Калькулятор...");
+  ExpectOpens(
+      [&] {
+        tmux_->Type(
+            "\x1b"
+            "e");
+      },
+      "Калькулятор...");
   ExpectOpens([&] { tmux_->Type("\x1bо"); }, "Черепицей");
 }
 
@@ -78,7 +91,13 @@ TEST_F(WorkspaceE2E, UtilityShortcutsInBothLayouts) {
   Launch();
   CloseGreeting();
   // Alt+K and Alt+л are the same key: the calculator.
-  ExpectOpens([&] { tmux_->Type("\x1b" "k"); }, "Калькулятор");
+  ExpectOpens(
+      [&] {
+        tmux_->Type(
+            "\x1b"
+            "k");
+      },
+      "Калькулятор");
   ExpectOpens([&] { tmux_->Type("\x1bл"); }, "Калькулятор");
 }
 
@@ -93,7 +112,12 @@ TEST_F(WorkspaceE2E, F1ShowsTheHelpAndF10QuitsGivingTheTerminalBack) {
   tmux_->Keys({"Escape"});
   ASSERT_TRUE(tmux_->WaitForText("МЕНЮ, ОКНА И ДИАЛОГИ", false)) << tmux_->Dump();
   // Esc left the screen as it was but for the clock; a later key still works.
-  ExpectOpens([&] { tmux_->Keys({"F8"}); tmux_->Keys({"Enter"}); }, "Сохранить как...");
+  ExpectOpens(
+      [&] {
+        tmux_->Keys({"F8"});
+        tmux_->Keys({"Enter"});
+      },
+      "Сохранить как...");
   Rows after = tmux_->Screen();
   for (std::size_t y = 1; y < before.size() && y < after.size(); ++y) EXPECT_EQ(after[y], before[y]) << y;
 

@@ -33,8 +33,10 @@ class Arithmetic : public KernelTest {
       return;
     }
     EXPECT_EQ(message, "");
-    if (r.ulps == 0) EXPECT_EQ(result, Real48(r.expected));
-    else EXPECT_TRUE(Near40(result, r.expected, r.ulps)) << result.ToDouble();
+    if (r.ulps == 0)
+      EXPECT_EQ(result, Real48(r.expected));
+    else
+      EXPECT_TRUE(Near40(result, r.expected, r.ulps)) << result.ToDouble();
   }
 };
 
@@ -72,9 +74,9 @@ TEST_F(Arithmetic, MultiplyAndDivide) {
       {"mul", OpMul, 1e20, 0.5, 5e19},
       {"mul", OpMul, kLimit, 1, kLimit},
       {"mul", OpMul, kLimit / 2, 2, kLimit},
-      {"mul", OpMul, -1e20, 1e20, 0, &msg::kMulOverflow},   // negative product: caught on the result
+      {"mul", OpMul, -1e20, 1e20, 0, &msg::kMulOverflow},  // negative product: caught on the result
       {"mul", OpMul, 1e20, -1e20, 0, &msg::kMulOverflow},
-      {"mul", OpMul, 1e-20, 1e-20, 0},                       // below the range: 0
+      {"mul", OpMul, 1e-20, 1e-20, 0},  // below the range: 0
       {"mul", OpMul, -3, 4, -12},
       {"divide", OpDivide, 5, 0, 0, &msg::kDivisionByZero},
       {"divide", OpDivide, 0, 0, 0, &msg::kDivisionByZero},
@@ -104,7 +106,7 @@ TEST_F(Arithmetic, IntegerDivisionAndRemainder) {
       {"mod", OpMod, 7, -2, 1},
       {"mod", OpMod, 7, 2, 1},
       {"mod", OpMod, 10, 3, 1},
-      {"mod", OpMod, 1e15, 7, 6},       // exact beyond 2^40
+      {"mod", OpMod, 1e15, 7, 6},  // exact beyond 2^40
       {"mod", OpMod, 1e30, 1e30, 0},
   };
   for (const Row& r : rows) Check(r);
@@ -126,7 +128,7 @@ TEST_F(Arithmetic, PowerCases) {
       {"power", OpPower, 2, 10, 1024},                          // whole powers are exact
       {"power", OpPower, 3, 20, 3486784401},
       {"power", OpPower, 10, 12, 1e12},
-      {"power", OpPower, 2, -200, 0},                           // below the range: 0
+      {"power", OpPower, 2, -200, 0},  // below the range: 0
       {"power", OpPower, 0.5, 200, 0},
       {"power", OpPower, 1, 1e30, 1},
       {"power", OpPower, 4, 0.5, 2},
@@ -136,13 +138,19 @@ TEST_F(Arithmetic, PowerCases) {
 
 TEST_F(Arithmetic, MeansMinMax) {
   const Row rows[] = {
-      {"min", OpMin, 2, 5, 2},       {"min", OpMin, 5, 2, 2},         {"min", OpMin, -1, -1, -1},
-      {"max", OpMax, 2, 5, 5},       {"max", OpMax, 5, 2, 5},
+      {"min", OpMin, 2, 5, 2},
+      {"min", OpMin, 5, 2, 2},
+      {"min", OpMin, -1, -1, -1},
+      {"max", OpMax, 2, 5, 5},
+      {"max", OpMax, 5, 2, 5},
       {"ar", OpAr, 1e38, 1e38, 0, &msg::kArOverflow},
-      {"ar", OpAr, 2, 5, 3.5},       {"ar", OpAr, -kLimit, -kLimit, 0, &msg::kArOverflow},
+      {"ar", OpAr, 2, 5, 3.5},
+      {"ar", OpAr, -kLimit, -kLimit, 0, &msg::kArOverflow},
       {"geom", OpGeom, -4, 9, 0, &msg::kGeomSigns},
       {"geom", OpGeom, 0, -4, 0, &msg::kGeomSigns},
-      {"geom", OpGeom, 4, 9, 6},     {"geom", OpGeom, -4, -9, 6},     {"geom", OpGeom, 0, 5, 0},
+      {"geom", OpGeom, 4, 9, 6},
+      {"geom", OpGeom, -4, -9, 6},
+      {"geom", OpGeom, 0, 5, 0},
       {"geom", OpGeom, 1e20, 1e20, 0, &msg::kGeomOverflow},
       {"geom", OpGeom, -1e20, -1e20, 0, &msg::kGeomOverflow},
   };
@@ -160,9 +168,15 @@ struct UnaryRow {
 
 TEST_F(Arithmetic, UnaryOperations) {
   const UnaryRow rows[] = {
-      {"abs", OpAbs, -2.5, 2.5},      {"abs", OpAbs, 0, 0},           {"sgn", OpSgn, -0.001, -1},
-      {"sgn", OpSgn, 0, 0},           {"sgn", OpSgn, 1e-38, 1},       {"int", OpInt, -2.7, -2},
-      {"int", OpInt, 0.9, 0},         {"int", OpInt, 1e30, 1e30},     {"frac", OpFrac, -2.7, -0.7, nullptr, 8},
+      {"abs", OpAbs, -2.5, 2.5},
+      {"abs", OpAbs, 0, 0},
+      {"sgn", OpSgn, -0.001, -1},
+      {"sgn", OpSgn, 0, 0},
+      {"sgn", OpSgn, 1e-38, 1},
+      {"int", OpInt, -2.7, -2},
+      {"int", OpInt, 0.9, 0},
+      {"int", OpInt, 1e30, 1e30},
+      {"frac", OpFrac, -2.7, -0.7, nullptr, 8},
       {"frac", OpFrac, 5, 0},
       {"sqr", OpSqr, 1.3e19, 1.69e38, nullptr, 1},
       {"sqr", OpSqr, 1.31e19, 0, &msg::kSqrOverflow},
@@ -173,8 +187,11 @@ TEST_F(Arithmetic, UnaryOperations) {
       {"cube", OpCube, -5.6e12, 0, &msg::kCubeOverflow},
       {"cube", OpCube, -2, -8},
       {"sqrt", OpSqrt, -1, 0, &msg::kSqrtNegative},
-      {"sqrt", OpSqrt, 0, 0},         {"sqrt", OpSqrt, 16, 4},
-      {"!", OpFactorial, 0, 1},       {"!", OpFactorial, 1, 1},       {"!", OpFactorial, 5, 120},
+      {"sqrt", OpSqrt, 0, 0},
+      {"sqrt", OpSqrt, 16, 4},
+      {"!", OpFactorial, 0, 1},
+      {"!", OpFactorial, 1, 1},
+      {"!", OpFactorial, 5, 120},
       {"!", OpFactorial, 33, 8.68331761881189e36, nullptr, 40},
       {"!", OpFactorial, 34, 0, &msg::kFactorialOverflow},
       {"!", OpFactorial, 1754, 0, &msg::kFactorialOverflow},
@@ -193,8 +210,10 @@ TEST_F(Arithmetic, UnaryOperations) {
       continue;
     }
     EXPECT_EQ(message, "");
-    if (r.ulps == 0) EXPECT_EQ(result, Real48(r.expected));
-    else EXPECT_TRUE(Near40(result, r.expected, r.ulps)) << result.ToDouble();
+    if (r.ulps == 0)
+      EXPECT_EQ(result, Real48(r.expected));
+    else
+      EXPECT_TRUE(Near40(result, r.expected, r.ulps)) << result.ToDouble();
   }
 }
 

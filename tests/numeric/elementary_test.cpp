@@ -42,11 +42,11 @@ TEST_F(Elementary, LogarithmsInTheOrderOfTheirTests) {
     double a, b, expected;
     const ShortString* message;
   };
-  for (const LogRow& r : {LogRow{2, 8, 3, nullptr}, LogRow{0.5, 8, -3, nullptr},
-                          LogRow{-2, 8, 0, &msg::kLogNegativeBase}, LogRow{0, 8, 0, &msg::kLogZeroBase},
-                          LogRow{1, 8, 0, &msg::kLogUnitBase}, LogRow{2, -8, 0, &msg::kLogNegativeArgument},
-                          LogRow{2, 0, 0, &msg::kLogZeroArgument}, LogRow{1, 0, 0, &msg::kLogUnitBase},
-                          LogRow{-1, -1, 0, &msg::kLogNegativeBase}}) {
+  for (const LogRow& r :
+       {LogRow{2, 8, 3, nullptr}, LogRow{0.5, 8, -3, nullptr}, LogRow{-2, 8, 0, &msg::kLogNegativeBase},
+        LogRow{0, 8, 0, &msg::kLogZeroBase}, LogRow{1, 8, 0, &msg::kLogUnitBase},
+        LogRow{2, -8, 0, &msg::kLogNegativeArgument}, LogRow{2, 0, 0, &msg::kLogZeroArgument},
+        LogRow{1, 0, 0, &msg::kLogUnitBase}, LogRow{-1, -1, 0, &msg::kLogNegativeBase}}) {
     SCOPED_TRACE(std::to_string(r.a) + ", " + std::to_string(r.b));
     Real48 result = OpLog(r.a, r.b);
     ShortString message = TakeError();
@@ -58,8 +58,12 @@ TEST_F(Elementary, LogarithmsInTheOrderOfTheirTests) {
     }
   }
   const Row rows[] = {
-      {"lg", OpLg, 1000, 3},         {"lg", OpLg, 0, 0, &msg::kLgZero},  {"lg", OpLg, -1, 0, &msg::kLgNegative},
-      {"ln", OpLn, 1, 0},            {"ln", OpLn, 0, 0, &msg::kLnZero},  {"ln", OpLn, -1, 0, &msg::kLnNegative},
+      {"lg", OpLg, 1000, 3},
+      {"lg", OpLg, 0, 0, &msg::kLgZero},
+      {"lg", OpLg, -1, 0, &msg::kLgNegative},
+      {"ln", OpLn, 1, 0},
+      {"ln", OpLn, 0, 0, &msg::kLnZero},
+      {"ln", OpLn, -1, 0, &msg::kLnNegative},
       {"ln", OpLn, kE.ToDouble(), 1},
   };
   for (const Row& r : rows) Check(r);
@@ -95,23 +99,33 @@ TEST_F(Elementary, ExponentialAndHyperbolic) {
 TEST_F(Elementary, TrigonometryInDegrees) {
   CalcOptions.AngleUnit = 0;
   const Row rows[] = {
-      {"sin", OpSin, 30, 0.5},          {"cos", OpCos, 60, 0.5},           {"tg", OpTg, 45, 1},
+      {"sin", OpSin, 30, 0.5},
+      {"cos", OpCos, 60, 0.5},
+      {"tg", OpTg, 45, 1},
       {"sin", OpSin, 180, 0, nullptr, 1e-11},
       {"ctg", OpCtg, 0, 0, &msg::kCtgUndefined},
       {"cosec", OpCosec, 0, 0, &msg::kCosecUndefined},
-      {"sec", OpSec, 60, 2},            {"cosec", OpCosec, 30, 2},         {"ctg", OpCtg, 45, 1},
+      {"sec", OpSec, 60, 2},
+      {"cosec", OpCosec, 30, 2},
+      {"ctg", OpCtg, 45, 1},
       {"sin", OpSin, 1e21, 0, &msg::kSinOverflow},
       {"cos", OpCos, 1e21, 0, &msg::kCosOverflow},
       {"tg", OpTg, 1e21, 0, &msg::kTgOverflow},
       {"ctg", OpCtg, -1e21, 0, &msg::kCtgOverflow},
       {"sec", OpSec, 1e21, 0, &msg::kSecOverflow},
       {"cosec", OpCosec, 1e21, 0, &msg::kCosecOverflow},
-      {"arcsin", OpArcSin, 0.5, 30},    {"arcsin", OpArcSin, 1, 90},       {"arcsin", OpArcSin, -1, -90},
+      {"arcsin", OpArcSin, 0.5, 30},
+      {"arcsin", OpArcSin, 1, 90},
+      {"arcsin", OpArcSin, -1, -90},
       {"arcsin", OpArcSin, 1.5, 0, &msg::kArcSinDomain},
-      {"arccos", OpArcCos, 0, 90},      {"arccos", OpArcCos, 1, 0},        {"arccos", OpArcCos, -0.5, 120},
+      {"arccos", OpArcCos, 0, 90},
+      {"arccos", OpArcCos, 1, 0},
+      {"arccos", OpArcCos, -0.5, 120},
       {"arccos", OpArcCos, -1, 180},
       {"arccos", OpArcCos, -1.01, 0, &msg::kArcCosDomain},
-      {"arctg", OpArcTg, 1, 45},        {"arcctg", OpArcCtg, 0, 90},       {"arcctg", OpArcCtg, 1, 45},
+      {"arctg", OpArcTg, 1, 45},
+      {"arcctg", OpArcCtg, 0, 90},
+      {"arcctg", OpArcCtg, 1, 45},
       {"arcctg", OpArcCtg, -1, -45},
   };
   for (const Row& r : rows) Check(r);
@@ -136,7 +150,7 @@ TEST_F(Elementary, TrigonometryInRadians) {
         {"arctg", OpArcTg, 1, kPi.ToDouble() / 4},
         {"arccos", OpArcCos, 1e-38, kPi.ToDouble() / 2},  // the quotient beyond the range tends to pi/2
         {"arcctg", OpArcCtg, -1e-38, -kPi.ToDouble() / 2},
-        {"ctg", OpCtg, 5e-39, 0, &msg::kCtgOverflow},     // the result beyond the range
+        {"ctg", OpCtg, 5e-39, 0, &msg::kCtgOverflow},  // the result beyond the range
         {"cosec", OpCosec, -5e-39, 0, &msg::kCosecOverflow},
     };
     for (const Row& r : rows) Check(r);

@@ -16,9 +16,9 @@ TEST_F(NoAllocation, KernelAndConversions) {
   using Binary = Real48 (*)(Real48, Real48);
   using Unary = Real48 (*)(Real48);
   const Binary binary[] = {OpAdd, OpSub, OpMul, OpDivide, OpDiv, OpMod, OpPower, OpMin, OpMax, OpAr, OpGeom, OpLog};
-  const Unary unary[] = {OpAbs, OpSgn, OpInt, OpFrac, OpSqr, OpCube, OpSqrt, OpFactorial, OpLg, OpLn, OpExp,
-                         OpSin, OpCos, OpTg, OpCtg, OpSec, OpCosec, OpArcSin, OpArcCos, OpArcTg, OpArcCtg,
-                         OpSh, OpCh, OpTh, OpCth};
+  const Unary unary[] = {OpAbs,    OpSgn,   OpInt,    OpFrac, OpSqr, OpCube, OpSqrt, OpFactorial, OpLg,
+                         OpLn,     OpExp,   OpSin,    OpCos,  OpTg,  OpCtg,  OpSec,  OpCosec,     OpArcSin,
+                         OpArcCos, OpArcTg, OpArcCtg, OpSh,   OpCh,  OpTh,   OpCth};
   const double values[] = {0, 1, -1, 2.5, 1e38, -1e-30, 30, 1e20};
   // Warm the function-local constants first: they are built once per run.
   OpCube(1);

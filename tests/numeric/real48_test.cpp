@@ -18,9 +18,9 @@ TEST(Real48, ByteLayout) {
     double value;
     Bytes bytes;
   };
-  for (const Case& c : {Case{0.0, {0, 0, 0, 0, 0, 0}}, Case{1.0, {0x81, 0, 0, 0, 0, 0}},
-                        Case{-1.0, {0x81, 0, 0, 0, 0, 0x80}}, Case{0.5, {0x80, 0, 0, 0, 0, 0}},
-                        Case{3.0, {0x82, 0, 0, 0, 0, 0x40}}, Case{-10.0, {0x84, 0, 0, 0, 0, 0xA0}}}) {
+  for (const Case& c :
+       {Case{0.0, {0, 0, 0, 0, 0, 0}}, Case{1.0, {0x81, 0, 0, 0, 0, 0}}, Case{-1.0, {0x81, 0, 0, 0, 0, 0x80}},
+        Case{0.5, {0x80, 0, 0, 0, 0, 0}}, Case{3.0, {0x82, 0, 0, 0, 0, 0x40}}, Case{-10.0, {0x84, 0, 0, 0, 0, 0xA0}}}) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(Real48(c.value).ToBytes(), c.bytes);
     EXPECT_EQ(Real48::FromBytes(c.bytes).ToDouble(), c.value);
@@ -58,9 +58,9 @@ TEST(Real48, RoundsToFortyBitsToNearest) {
   EXPECT_EQ(Real48(one + ulp).ToDouble(), one + ulp);
   EXPECT_EQ(Real48(one + ulp * 0.49).ToDouble(), one);
   EXPECT_EQ(Real48(one + ulp * 0.51).ToDouble(), one + ulp);
-  EXPECT_EQ(Real48(one + ulp * 0.5).ToDouble(), one);                 // tie to even
-  EXPECT_EQ(Real48(one + ulp * 1.5).ToDouble(), one + 2 * ulp);       // tie to even
-  EXPECT_EQ(Real48(2 - ulp / 4).ToDouble(), 2.0);                     // carry into the exponent
+  EXPECT_EQ(Real48(one + ulp * 0.5).ToDouble(), one);            // tie to even
+  EXPECT_EQ(Real48(one + ulp * 1.5).ToDouble(), one + 2 * ulp);  // tie to even
+  EXPECT_EQ(Real48(2 - ulp / 4).ToDouble(), 2.0);                // carry into the exponent
   EXPECT_EQ(Real48::FromLongDouble(1.0L + ulp * 0.5L + 1e-17L).ToDouble(), one + ulp);
 }
 

@@ -35,8 +35,7 @@ TEST_F(RomanAndOptions, PlainIntegers) {
     std::int32_t value;
   };
   for (const Case& c : {Case{"  -12", -12}, Case{"+5", 5}, Case{"12a", 0}, Case{"", 0}, Case{"   ", 0},
-                        Case{"2147483647", 2147483647}, Case{"2147483648", 0}, Case{"+-5", 0},
-                        Case{"1 ", 0}}) {
+                        Case{"2147483647", 2147483647}, Case{"2147483648", 0}, Case{"+-5", 0}, Case{"1 ", 0}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TextToLong(c.text), c.value);
   }
@@ -56,8 +55,8 @@ TEST_F(RomanAndOptions, WorkRadixDerivation) {
   struct Case {
     std::uint8_t system, radix, work;
   };
-  for (const Case& c : {Case{0, 10, 10}, Case{1, 16, 1}, Case{2, 16, 16}, Case{0, 1, 1}, Case{0, 2, 2},
-                        Case{0, 36, 36}, Case{0, 0, 10}, Case{0, 37, 10}, Case{2, 255, 10}, Case{1, 0, 1}}) {
+  for (const Case& c : {Case{0, 10, 10}, Case{1, 16, 1}, Case{2, 16, 16}, Case{0, 1, 1}, Case{0, 2, 2}, Case{0, 36, 36},
+                        Case{0, 0, 10}, Case{0, 37, 10}, Case{2, 255, 10}, Case{1, 0, 1}}) {
     SCOPED_TRACE(std::to_string(c.system) + "/" + std::to_string(c.radix));
     CalcOptions.NumberSystem = c.system;
     CalcOptions.Radix = c.radix;

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_file.h"
-#include "support/temp_dir.h"
 #include "support/process_state.h"
+#include "support/temp_dir.h"
 
 namespace vx {
 namespace {

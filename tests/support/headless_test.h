@@ -120,9 +120,15 @@ class HeadlessTest : public ::testing::Test {
     Click(x, y);
     Click(x, y);
   }
-  void Press(int x, int y, std::uint8_t buttons = ui::kMouseLeft) { Mouse(ui::TerminalEvent::Kind::kMouseDown, x, y, buttons); }
-  void Drag(int x, int y, std::uint8_t buttons = ui::kMouseLeft) { Mouse(ui::TerminalEvent::Kind::kMouseMove, x, y, buttons); }
-  void Release(int x, int y, std::uint8_t buttons = ui::kMouseLeft) { Mouse(ui::TerminalEvent::Kind::kMouseUp, x, y, buttons); }
+  void Press(int x, int y, std::uint8_t buttons = ui::kMouseLeft) {
+    Mouse(ui::TerminalEvent::Kind::kMouseDown, x, y, buttons);
+  }
+  void Drag(int x, int y, std::uint8_t buttons = ui::kMouseLeft) {
+    Mouse(ui::TerminalEvent::Kind::kMouseMove, x, y, buttons);
+  }
+  void Release(int x, int y, std::uint8_t buttons = ui::kMouseLeft) {
+    Mouse(ui::TerminalEvent::Kind::kMouseUp, x, y, buttons);
+  }
   void Wheel(int x, int y, int notches) { term->PushMouse(ui::TerminalEvent::Kind::kMouseWheel, x, y, 0, notches); }
 
   // The screen: rows as the terminal shows them, y0..y1-1 and x0..x1-1.

@@ -31,9 +31,8 @@ TEST(CharClass, UnicodeCaseFolding) {
   struct Case {
     char32_t upper, lower;
   };
-  for (const Case& c : {Case{U'A', U'a'}, Case{U'Z', U'z'}, Case{U'А', U'а'}, Case{U'Я', U'я'},
-                        Case{U'Ё', U'ё'}, Case{U'Є', U'є'}, Case{U'Ї', U'ї'}, Case{U'Ў', U'ў'},
-                        Case{U'Ѐ', U'ѐ'}, Case{U'Џ', U'џ'}}) {
+  for (const Case& c : {Case{U'A', U'a'}, Case{U'Z', U'z'}, Case{U'А', U'а'}, Case{U'Я', U'я'}, Case{U'Ё', U'ё'},
+                        Case{U'Є', U'є'}, Case{U'Ї', U'ї'}, Case{U'Ў', U'ў'}, Case{U'Ѐ', U'ѐ'}, Case{U'Џ', U'џ'}}) {
     SCOPED_TRACE(static_cast<unsigned>(c.upper));
     EXPECT_EQ(ToLowerLetter(c.upper), c.lower);
     EXPECT_EQ(ToUpperLetter(c.lower), c.upper);

@@ -57,10 +57,12 @@ TEST(Cp866, ReportsTheFirstBadCharacter) {
     const char* cp866;
   };
   for (const Case& c : {Case{"ab€cd", 3, "ab?cd"}, Case{"€", 1, "?"}, Case{"Жä€", 2, "\x86??"},
-                        Case{"a\xFF" "b", 2, "a?b"},      // invalid lead byte
-                        Case{"ab\xD0", 3, "ab?"},         // cut sequence
-                        Case{"\xC0\xAF", 1, "??"},        // overlong form
-                        Case{"\xED\xA0\x80", 1, "?"},     // surrogate
+                        Case{"a\xFF"
+                             "b",
+                             2, "a?b"},                // invalid lead byte
+                        Case{"ab\xD0", 3, "ab?"},      // cut sequence
+                        Case{"\xC0\xAF", 1, "??"},     // overlong form
+                        Case{"\xED\xA0\x80", 1, "?"},  // surrogate
                         Case{"ok", 0, "ok"}}) {
     SCOPED_TRACE(c.utf8);
     Cp866Decoded d = Utf8ToCp866(c.utf8);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "text/cp866.h"
 #include "support/print_text.h"
+#include "text/cp866.h"
 
 namespace vx {
 namespace {
@@ -56,16 +56,12 @@ TEST(Scan, DirectionalWalks) {
     int expected;
   };
   for (const Case& c : {
-           Case{"", ' ', 1, false, false, 0},
-           Case{"   ab", ' ', 1, false, false, 4},
-           Case{"ab   ", ' ', 5, false, true, 2},
-           Case{"    ", ' ', 1, false, false, 0},
-           Case{"    ", ' ', 4, false, true, 0},
-           Case{"aXbX", 'X', 3, true, false, 4},
-           Case{"aXbX", 'X', 3, true, true, 2},
-           Case{"aXbX", 'X', 2, true, false, 2},  // the start is tested first
-           Case{"aXbX", 'X', 5, true, false, 0},  // one past the end
-           Case{"aXbX", 'a', 9, true, true, 1},   // backward from beyond the end starts at the end
+           Case{"", ' ', 1, false, false, 0}, Case{"   ab", ' ', 1, false, false, 4},
+           Case{"ab   ", ' ', 5, false, true, 2}, Case{"    ", ' ', 1, false, false, 0},
+           Case{"    ", ' ', 4, false, true, 0}, Case{"aXbX", 'X', 3, true, false, 4},
+           Case{"aXbX", 'X', 3, true, true, 2}, Case{"aXbX", 'X', 2, true, false, 2},  // the start is tested first
+           Case{"aXbX", 'X', 5, true, false, 0},                                       // one past the end
+           Case{"aXbX", 'a', 9, true, true, 1},  // backward from beyond the end starts at the end
        }) {
     SCOPED_TRACE(std::string(c.text) + " from " + std::to_string(c.start));
     EXPECT_EQ(ScanChar(c.c, c.text, c.start, c.match, c.backward), c.expected);
@@ -95,9 +91,8 @@ TEST(ReplaceAll, OnePassBehindEachReplacement) {
     const char* replacement;
     const char* expected;
   };
-  for (const Case& c : {Case{"1:2:3", ":", "/", "1/2/3"}, Case{"aba", "a", "aa", "aabaa"},
-                        Case{"aaa", "aa", "a", "aa"}, Case{"abc", "", "x", "abc"}, Case{"abc", "b", "", "ac"},
-                        Case{"xyz", "q", "r", "xyz"}}) {
+  for (const Case& c : {Case{"1:2:3", ":", "/", "1/2/3"}, Case{"aba", "a", "aa", "aabaa"}, Case{"aaa", "aa", "a", "aa"},
+                        Case{"abc", "", "x", "abc"}, Case{"abc", "b", "", "ac"}, Case{"xyz", "q", "r", "xyz"}}) {
     SCOPED_TRACE(c.text);
     ShortString s(c.text);
     ReplaceAll(s, c.find, c.replacement);

@@ -54,8 +54,10 @@ TEST(Utf8, StrictStepsOverAWholeIllFormedSequence) {
     std::uint8_t length;
   };
   for (const Case& c : {Case{"\xED\xA0\x80"sv, 3}, Case{"\xE0\x80\x80"sv, 3}, Case{"\xF4\x90\x80\x80"sv, 4},
-                        Case{"\xE2\x82" "A"sv, 2}, Case{"\xF0\x9F\x98"sv, 3}, Case{"\xC0\xAF"sv, 1},
-                        Case{"\x80\x80"sv, 1}, Case{"\xFF"sv, 1}}) {
+                        Case{"\xE2\x82"
+                             "A"sv,
+                             2},
+                        Case{"\xF0\x9F\x98"sv, 3}, Case{"\xC0\xAF"sv, 1}, Case{"\x80\x80"sv, 1}, Case{"\xFF"sv, 1}}) {
     SCOPED_TRACE(Hex(c.bytes));
     const Utf8Sequence seq = DecodeUtf8At(c.bytes, 0);
     EXPECT_FALSE(seq.valid);
@@ -82,8 +84,7 @@ TEST(Utf8, LenientRoundTripsRandomBytes) {
   const std::string alphabet = "A\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xD0\xD1\xDF\xE0\xE2\xED\xEF\xF0\xF4\xF5\xFF"s;
   for (int round = 0; round < 2000; ++round) {
     std::string bytes(random() % 24, '\0');
-    for (char& b : bytes)
-      b = round % 2 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+    for (char& b : bytes) b = round % 2 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
     SCOPED_TRACE(Hex(bytes));
     const std::u32string decoded = DecodeUtf8Lenient(bytes);
     ASSERT_EQ(EncodeUtf8Lenient(decoded), bytes);

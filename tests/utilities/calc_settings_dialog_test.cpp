@@ -37,22 +37,14 @@ class CalcSettingsTest : public UtilitiesTest {
 TEST_F(CalcSettingsTest, ShowsTheSettingsWithTheRadixOverTheFirstRadioButton) {
   CalcOptions.Radix = 16;
   const Lines expected = {
-      "╔═[■]═══════ Настройки калькулятора ════════════╗",
-      "║                                               ║",
-      "║  Система счисления     Углы                   ║",
-      "║   (•)  16 -чная         (•) Градусы           ║",
-      "║   ( ) Римские цифры     ( ) Радианы           ║",
-      "║   ( ) Определить        ( ) Определить        ║",
-      "║                                               ║",
-      "║   [ ] Информация об ошибках                   ║",
-      "║   [ ] Использовать сокращения                 ║",
-      "║   [ ] Коррекция выражения                     ║",
-      "║                                               ║",
-      "║  Количество значащих цифр:  5                 ║",
-      "║                                               ║",
-      "║                                               ║",
-      "║           Установить ▄    Отмена   ▄          ║",
-      "║           ▀▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀▀          ║",
+      "╔═[■]═══════ Настройки калькулятора ════════════╗", "║                                               ║",
+      "║  Система счисления     Углы                   ║", "║   (•)  16 -чная         (•) Градусы           ║",
+      "║   ( ) Римские цифры     ( ) Радианы           ║", "║   ( ) Определить        ( ) Определить        ║",
+      "║                                               ║", "║   [ ] Информация об ошибках                   ║",
+      "║   [ ] Использовать сокращения                 ║", "║   [ ] Коррекция выражения                     ║",
+      "║                                               ║", "║  Количество значащих цифр:  5                 ║",
+      "║                                               ║", "║                                               ║",
+      "║           Установить ▄    Отмена   ▄          ║", "║           ▀▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀▀          ║",
       "╚═══════════════════════════════════════════════╝",
   };
   RunSteps(RunCalculatorSettings, {[&] {
@@ -84,7 +76,7 @@ TEST_F(CalcSettingsTest, TabVisitsTheControlsInInsertionOrder) {
   });
   RunSteps(RunCalculatorSettings, steps);
   const std::vector<ui::TRect> expected = {
-      {3, 3, 22, 6},  {8, 3, 12, 4},    {25, 3, 41, 6},   {3, 7, 32, 10},
+      {3, 3, 22, 6},    {8, 3, 12, 4},    {25, 3, 41, 6},   {3, 7, 32, 10},
       {29, 11, 34, 12}, {10, 14, 24, 16}, {24, 14, 38, 16}, {3, 3, 22, 6},
   };
   EXPECT_EQ(visited, expected);
@@ -120,10 +112,9 @@ struct Applied {
 
 TEST_F(CalcSettingsTest, StoresTheTextsAsTheLowBitsOfTheirNumbers) {
   const Applied cases[] = {
-      {0, "16", "5", 16, 16, 5},   {0, "0016", "005", 16, 16, 5}, {0, "2", "11", 2, 2, 11},
-      {0, "300", "300", 44, 10, 44}, {0, "", "", 0, 10, 0},  {0, "ab", "x1", 0, 10, 0},
-      {0, "1", "5", 1, 1, 5},      {1, "16", "5", 16, 1, 5},      {2, "16", "5", 16, 16, 5},
-      {0, "-1", "-2", 255, 10, 254},
+      {0, "16", "5", 16, 16, 5}, {0, "0016", "005", 16, 16, 5}, {0, "2", "11", 2, 2, 11}, {0, "300", "300", 44, 10, 44},
+      {0, "", "", 0, 10, 0},     {0, "ab", "x1", 0, 10, 0},     {0, "1", "5", 1, 1, 5},   {1, "16", "5", 16, 1, 5},
+      {2, "16", "5", 16, 16, 5}, {0, "-1", "-2", 255, 10, 254},
   };
   for (const Applied& c : cases) {
     SCOPED_TRACE(std::string(c.radix) + " / " + c.digits);
@@ -141,26 +132,26 @@ TEST_F(CalcSettingsTest, StoresTheTextsAsTheLowBitsOfTheirNumbers) {
 
 TEST_F(CalcSettingsTest, Radix16MakesTheCalculatorReadAndWriteHexadecimal) {
   RunSteps(RunCalculatorSettings, {[&] {
-                                     Key(ui::kbTab);  // the radix line, its text selected
-                                     Type("16");
-                                     Key(ui::kbEnter);
-                                   }});
+             Key(ui::kbTab);  // the radix line, its text selected
+             Type("16");
+             Key(ui::kbEnter);
+           }});
   EXPECT_EQ(CalcOptions.Radix, 16);
   EXPECT_EQ(CalcOptions.WorkRadix, 16);
   EXPECT_EQ(Calculate("FF+1"), "100");
   EXPECT_EQ(Calculate("A*2"), "14");
   // Roman numerals: the second item, whatever the radix.
   RunSteps(RunCalculatorSettings, {[&] {
-                                     Key(ui::kbDown);
-                                     Key(ui::kbEnter);
-                                   }});
+             Key(ui::kbDown);
+             Key(ui::kbEnter);
+           }});
   EXPECT_EQ(CalcOptions.WorkRadix, 1);
   EXPECT_EQ(Calculate("XII+III"), "XV");
   // Back to the first item: the radix again.
   RunSteps(RunCalculatorSettings, {[&] {
-                                     Key(ui::kbUp);
-                                     Key(ui::kbEnter);
-                                   }});
+             Key(ui::kbUp);
+             Key(ui::kbEnter);
+           }});
   EXPECT_EQ(CalcOptions.WorkRadix, 16);
 }
 

@@ -27,18 +27,12 @@ class CalculatorTest : public UtilitiesTest {
 
 TEST_F(CalculatorTest, OpensEmptyAndCentredWithTheFocusOnTheExpressionLine) {
   const Lines expected = {
-      "╔═[■]══════════════ Калькулятор ══════════════════╗",
-      "║                                                 ║",
-      "║  Выражения:                                     ║",
-      "║                                            ▐↓▌  ║",
-      "║                                                 ║",
-      "║  Результаты:                                    ║",
-      "║                                                 ║",
-      "║                                                 ║",
-      "║                                                 ║",
-      "║                                                 ║",
-      "║             Вычислить ▄    Выход   ▄            ║",
-      "║             ▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀            ║",
+      "╔═[■]══════════════ Калькулятор ══════════════════╗", "║                                                 ║",
+      "║  Выражения:                                     ║", "║                                            ▐↓▌  ║",
+      "║                                                 ║", "║  Результаты:                                    ║",
+      "║                                                 ║", "║                                                 ║",
+      "║                                                 ║", "║                                                 ║",
+      "║             Вычислить ▄    Выход   ▄            ║", "║             ▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀            ║",
       "╚═════════════════════════════════════════════════╝",
   };
   RunSteps(RunCalculator, {[&] {
@@ -63,14 +57,25 @@ TEST_F(CalculatorTest, TabVisitsBothLinesAndBothButtonsInOrder) {
   auto note = [&] {
     TCalculatorDialog* d = Dialog();
     ui::TView* current = d->Current();
-    if (current == d->ExprLine()) visited.push_back("expression");
-    else if (current == d->ResultLine()) visited.push_back("result");
-    else if (auto* b = dynamic_cast<ui::TButton*>(current)) visited.push_back(std::to_string(b->Command()));
-    else visited.push_back("?");
+    if (current == d->ExprLine())
+      visited.push_back("expression");
+    else if (current == d->ResultLine())
+      visited.push_back("result");
+    else if (auto* b = dynamic_cast<ui::TButton*>(current))
+      visited.push_back(std::to_string(b->Command()));
+    else
+      visited.push_back("?");
   };
   std::vector<std::function<void()>> steps;
-  for (int i = 0; i < 4; ++i) steps.push_back([&] { note(); Key(ui::kbTab); });
-  steps.push_back([&] { note(); Key(ui::kbEsc); });
+  for (int i = 0; i < 4; ++i)
+    steps.push_back([&] {
+      note();
+      Key(ui::kbTab);
+    });
+  steps.push_back([&] {
+    note();
+    Key(ui::kbEsc);
+  });
   RunSteps(RunCalculator, steps);
   EXPECT_EQ(visited, (std::vector<std::string>{"expression", "result", "201", "11", "expression"}));
 }
@@ -78,11 +83,11 @@ TEST_F(CalculatorTest, TabVisitsBothLinesAndBothButtonsInOrder) {
 // One evaluation typed into the expression line and started with Enter.
 struct Evaluation {
   const char* typed;
-  std::uint8_t flags;       // CalcFlags
-  const char* result;       // the result line afterwards
-  const char* expression;   // the expression line afterwards
-  int cur_pos;              // the cursor of the expression line, 0-based
-  const char* message;      // the message box's text, "" for none
+  std::uint8_t flags;      // CalcFlags
+  const char* result;      // the result line afterwards
+  const char* expression;  // the expression line afterwards
+  int cur_pos;             // the cursor of the expression line, 0-based
+  const char* message;     // the message box's text, "" for none
 };
 
 TEST_F(CalculatorTest, EvaluatesAndPlacesTheCursor) {
@@ -100,25 +105,24 @@ TEST_F(CalculatorTest, EvaluatesAndPlacesTheCursor) {
     SCOPED_TRACE(c.typed);
     CalcOptions.CalcFlags = c.flags;
     std::string shown_message;
-    RunSteps(RunCalculator,
-             {[&] {
-                Type(c.typed);
-                Key(ui::kbEnter);
-              },
-              [&] {
-                if (*c.message != '\0') {
-                  // The box is up before the lines change.
-                  shown_message = Row(kTop + 4, 18, 18 + 43);
-                  Key(ui::kbEnter);
-                }
-              },
-              [&] {
-                EXPECT_EQ(ResultText(), C(c.result));
-                EXPECT_EQ(ExprText(), C(c.expression));
-                EXPECT_EQ(Dialog()->ExprLine()->CurPos(), c.cur_pos);
-                EXPECT_FALSE(Dialog()->ExprLine()->Editor().HasSelection());
-                Key(ui::kbEsc);
-              }});
+    RunSteps(RunCalculator, {[&] {
+                               Type(c.typed);
+                               Key(ui::kbEnter);
+                             },
+                             [&] {
+                               if (*c.message != '\0') {
+                                 // The box is up before the lines change.
+                                 shown_message = Row(kTop + 4, 18, 18 + 43);
+                                 Key(ui::kbEnter);
+                               }
+                             },
+                             [&] {
+                               EXPECT_EQ(ResultText(), C(c.result));
+                               EXPECT_EQ(ExprText(), C(c.expression));
+                               EXPECT_EQ(Dialog()->ExprLine()->CurPos(), c.cur_pos);
+                               EXPECT_FALSE(Dialog()->ExprLine()->Editor().HasSelection());
+                               Key(ui::kbEsc);
+                             }});
     EXPECT_EQ(shown_message.substr(0, std::string(c.message).size()), c.message);
     if (*c.message == '\0') {
       EXPECT_EQ(shown_message, "");
@@ -128,30 +132,30 @@ TEST_F(CalculatorTest, EvaluatesAndPlacesTheCursor) {
 
 TEST_F(CalculatorTest, AFailureShowsTheErrorBoxThenErrorInTheResultLine) {
   TCalculatorDialog* calc = nullptr;
-  RunSteps(RunCalculator,
-           {[&] {
-              calc = Dialog();
-              Type("1/0");
-              Key(ui::kbEnter);
-            },
-            [&] {
-              const Lines box = {
-                  "╔═[■]═══════════════ Ошибка ════════════════════╗",
-                  "║                                               ║",
-                  "║  Деление на 0.                                ║",
-              };
-              EXPECT_EQ(Rows(15, 8, 64, 11), box);
-              EXPECT_EQ(calc->ResultLine()->Text(), "");
-              Key(ui::kbEnter);
-            },
-            [&] {
-              EXPECT_EQ(Row(kTop + 6, kLeft + 3, kLeft + 35), " ошибка                         ");
-              EXPECT_EQ(Row(kTop + 3, kLeft + 3, kLeft + 45), " 1/0                                      ");
-              // The cursor stands on the "/".
-              EXPECT_EQ(Cursor().x, kLeft + 3 + 1 + 1);  // line start, arrow column, "1"
-              EXPECT_EQ(Cursor().y, kTop + 3);
-              Key(ui::kbEsc);
-            }});
+  RunSteps(RunCalculator, {[&] {
+                             calc = Dialog();
+                             Type("1/0");
+                             Key(ui::kbEnter);
+                           },
+                           [&] {
+                             const Lines box = {
+                                 "╔═[■]═══════════════ Ошибка ════════════════════╗",
+                                 "║                                               ║",
+                                 "║  Деление на 0.                                ║",
+                             };
+                             EXPECT_EQ(Rows(15, 8, 64, 11), box);
+                             EXPECT_EQ(calc->ResultLine()->Text(), "");
+                             Key(ui::kbEnter);
+                           },
+                           [&] {
+                             EXPECT_EQ(Row(kTop + 6, kLeft + 3, kLeft + 35), " ошибка                         ");
+                             EXPECT_EQ(Row(kTop + 3, kLeft + 3, kLeft + 45),
+                                       " 1/0                                      ");
+                             // The cursor stands on the "/".
+                             EXPECT_EQ(Cursor().x, kLeft + 3 + 1 + 1);  // line start, arrow column, "1"
+                             EXPECT_EQ(Cursor().y, kTop + 3);
+                             Key(ui::kbEsc);
+                           }});
 }
 
 TEST_F(CalculatorTest, EnterTheHotLetterAndTheButtonEvaluateAndKeepTheCursorWhereItWas) {

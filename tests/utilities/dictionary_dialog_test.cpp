@@ -91,14 +91,25 @@ TEST_F(DictionaryTest, TabVisitsTheWordTheMemoAndTheButtons) {
   std::vector<std::string> visited;
   auto note = [&] {
     ui::TView* current = Dialog()->Current();
-    if (current == Dialog()->WordLine()) visited.push_back("word");
-    else if (current == Dialog()->TranslationMemo()) visited.push_back("memo");
-    else if (auto* b = dynamic_cast<ui::TButton*>(current)) visited.push_back(std::to_string(b->Command()));
-    else visited.push_back("?");
+    if (current == Dialog()->WordLine())
+      visited.push_back("word");
+    else if (current == Dialog()->TranslationMemo())
+      visited.push_back("memo");
+    else if (auto* b = dynamic_cast<ui::TButton*>(current))
+      visited.push_back(std::to_string(b->Command()));
+    else
+      visited.push_back("?");
   };
   std::vector<std::function<void()>> steps;
-  for (int i = 0; i < 4; ++i) steps.push_back([&] { note(); Key(ui::kbTab); });
-  steps.push_back([&] { note(); Key(ui::kbEsc); });
+  for (int i = 0; i < 4; ++i)
+    steps.push_back([&] {
+      note();
+      Key(ui::kbTab);
+    });
+  steps.push_back([&] {
+    note();
+    Key(ui::kbEsc);
+  });
   RunSteps(RunDictionary, steps);
   EXPECT_EQ(visited, (std::vector<std::string>{"word", "memo", "201", "11", "word"}));
 }
@@ -229,10 +240,10 @@ TEST_F(DictionaryTest, ReopensEmptyWithTheWordsInItsHistory) {
   RunSteps(RunDictionary, {[&] { Translate("apple"); }, [&] { Translate("zoo"); }, [&] { Key(ui::kbEsc); }});
   EXPECT_EQ(ui::HistoryLists().Entries(kDictionaryHistoryId), (std::vector<std::string>{"zoo", "apple"}));
   RunSteps(RunDictionary, {[&] {
-                             EXPECT_EQ(Dialog()->WordLine()->Text(), "");
-                             EXPECT_EQ(MemoText(), "");
-                             Key(ui::kbEsc);
-                           }});
+             EXPECT_EQ(Dialog()->WordLine()->Text(), "");
+             EXPECT_EQ(MemoText(), "");
+             Key(ui::kbEsc);
+           }});
 }
 
 }  // namespace

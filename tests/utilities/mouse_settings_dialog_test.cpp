@@ -32,18 +32,10 @@ class MouseSettingsTest : public UtilitiesTest {
 
 TEST_F(MouseSettingsTest, ShowsTheBarAtTheIntervalWithTheFocusOnIt) {
   const Lines expected = {
-      "╔═[■]════ Настройки мыши ════════╗",
-      "║                                ║",
-      "║  Двойное нажатие мыши          ║",
-      "║  Быстро    Средне    Медленно  ║",
-      "║  ◄▒▒▒▒▒▒▒▒▒■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►  ║",
-      "║                                ║",
-      "║   [ ] Инверсия кнопок          ║",
-      "║                                ║",
-      "║                                ║",
-      "║    Установить ▄    Отмена   ▄  ║",
-      "║    ▀▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀▀  ║",
-      "╚════════════════════════════════╝",
+      "╔═[■]════ Настройки мыши ════════╗", "║                                ║", "║  Двойное нажатие мыши          ║",
+      "║  Быстро    Средне    Медленно  ║", "║  ◄▒▒▒▒▒▒▒▒▒■▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►  ║", "║                                ║",
+      "║   [ ] Инверсия кнопок          ║", "║                                ║", "║                                ║",
+      "║    Установить ▄    Отмена   ▄  ║", "║    ▀▀▀▀▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀▀▀▀▀  ║", "╚════════════════════════════════╝",
   };
   RunSteps(RunMouseSettings, {[&] {
              EXPECT_EQ(Rows(kLeft, kTop, kLeft + 34, kTop + 12), expected);
@@ -89,8 +81,10 @@ TEST_F(MouseSettingsTest, TheBarSetsDoubleDelayAtOnceAndCancelRestoresIt) {
     int seen = -1;
     RunSteps(RunMouseSettings, {[&] {
                                   for (std::uint16_t key : c.keys) {
-                                    if (key == ui::kbNoKey) Click(kLeft + 30, kTop + 4);
-                                    else Key(key);
+                                    if (key == ui::kbNoKey)
+                                      Click(kLeft + 30, kTop + 4);
+                                    else
+                                      Key(key);
                                   }
                                 },
                                 [&] {
@@ -107,9 +101,9 @@ TEST_F(MouseSettingsTest, AnIntervalOutsideTheBarShowsAtTheNearerEndAndStaysUnti
     SCOPED_TRACE(delay);
     ui::DoubleDelay = static_cast<std::uint16_t>(delay);
     RunSteps(RunMouseSettings, {[&] {
-                                  EXPECT_EQ(Dialog()->DelayBar->Value(), delay == 0 ? 1 : 20);
-                                  Key(ui::kbEnter);
-                                }});
+               EXPECT_EQ(Dialog()->DelayBar->Value(), delay == 0 ? 1 : 20);
+               Key(ui::kbEnter);
+             }});
     EXPECT_EQ(ui::DoubleDelay, delay);
   }
 }
@@ -164,18 +158,18 @@ TEST_F(MouseSettingsTest, TheCheckBoxExchangesTheButtonsOnlyOnConfirmation) {
                               }});
   EXPECT_FALSE(ui::MouseReverse);
   RunSteps(RunMouseSettings, {[&] {
-                                Key(ui::kbTab);
-                                Key(ui::kbSpace);
-                                Key(ui::kbEnter);
-                              }});
+             Key(ui::kbTab);
+             Key(ui::kbSpace);
+             Key(ui::kbEnter);
+           }});
   EXPECT_TRUE(ui::MouseReverse);
   // Opened again, the box shows the exchange; clearing it and confirming undoes it.
   RunSteps(RunMouseSettings, {[&] {
-                                EXPECT_EQ(Row(kTop + 6, kLeft + 3, kLeft + 8), " [X] ");
-                                Key(ui::kbTab);
-                                Key(ui::kbSpace);
-                                Key(ui::kbEnter);
-                              }});
+             EXPECT_EQ(Row(kTop + 6, kLeft + 3, kLeft + 8), " [X] ");
+             Key(ui::kbTab);
+             Key(ui::kbSpace);
+             Key(ui::kbEnter);
+           }});
   EXPECT_FALSE(ui::MouseReverse);
 }
 

@@ -46,8 +46,7 @@ void PrintReport(const vx::dictd::ConversionReport& report, std::ostream& out) {
 
 // Every key must come back, through the same lookup the dialog uses, with
 // exactly its translation. Returns the number of failures.
-std::size_t Validate(const std::string& path, const std::vector<vx::DictionaryEntry>& entries,
-                     std::ostream& err) {
+std::size_t Validate(const std::string& path, const std::vector<vx::DictionaryEntry>& entries, std::ostream& err) {
   auto file = vx::FileByteSource::Open(path);
   if (!file) {
     err << "varnelix-mkdict: cannot reopen " << path << "\n";

@@ -14,10 +14,8 @@ constexpr std::uint8_t kShadowUpper = 0xDF;  // ▀ under the face
 
 }  // namespace
 
-TButton::TButton(const TRect& bounds, std::string_view title, std::uint16_t command,
-                 std::uint8_t flags)
-    : TView(bounds), title_(title), command_(command), flags_(flags),
-      am_default_((flags & bfDefault) != 0) {
+TButton::TButton(const TRect& bounds, std::string_view title, std::uint16_t command, std::uint8_t flags)
+    : TView(bounds), title_(title), command_(command), flags_(flags), am_default_((flags & bfDefault) != 0) {
   options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   event_mask |= evBroadcast;
   if (!CommandEnabled(command)) SetState(sfDisabled, true);

@@ -14,8 +14,7 @@ constexpr int kIconWidth = 5;  // " [X] " before each item's text
 
 }  // namespace
 
-TCluster::TCluster(const TRect& bounds, std::vector<std::string> items)
-    : TView(bounds), items_(std::move(items)) {
+TCluster::TCluster(const TRect& bounds, std::vector<std::string> items) : TView(bounds), items_(std::move(items)) {
   options |= ofSelectable | ofFirstClick | ofPreProcess | ofPostProcess;
   SetState(sfCursorVis, true);
   cursor = TPoint{2, 0};
@@ -95,8 +94,7 @@ void TCluster::SetSel(int index) {
 }
 
 int TCluster::FindHotItem(const TEvent& event) const {
-  const bool plain = GetState(sfFocused) ||
-                     (Owner() != nullptr && Owner()->CurrentPhase() == Phase::kPostProcess);
+  const bool plain = GetState(sfFocused) || (Owner() != nullptr && Owner()->CurrentPhase() == Phase::kPostProcess);
   for (int i = 0; i < ItemCount(); ++i)
     if (IsHotKeyEvent(event, HotLetter(Item(i)), plain)) return i;
   return -1;
@@ -109,15 +107,24 @@ bool TCluster::HandleKey(TEvent& event) {
   int target = -1;
   if (GetState(sfFocused)) {
     switch (event.key_down.key_code) {
-      case kbUp: target = (sel_ + n - 1) % n; break;
-      case kbDown: target = (sel_ + 1) % n; break;
-      case kbLeft: target = sel_ - rows >= 0 ? sel_ - rows : sel_; break;
-      case kbRight: target = sel_ + rows < n ? sel_ + rows : sel_; break;
+      case kbUp:
+        target = (sel_ + n - 1) % n;
+        break;
+      case kbDown:
+        target = (sel_ + 1) % n;
+        break;
+      case kbLeft:
+        target = sel_ - rows >= 0 ? sel_ - rows : sel_;
+        break;
+      case kbRight:
+        target = sel_ + rows < n ? sel_ + rows : sel_;
+        break;
       case kbSpace:
         Press(sel_);
         DrawView();
         return true;
-      default: break;
+      default:
+        break;
     }
     if (target >= 0) {
       SetSel(target);
@@ -164,9 +171,7 @@ void TCheckBoxes::Draw() { DrawBox(" [ ] ", " X"); }
 
 bool TCheckBoxes::Mark(int index) const { return (Value() >> index & 1) != 0; }
 
-void TCheckBoxes::Press(int index) {
-  SetValue(static_cast<std::uint16_t>(Value() ^ (1u << index)));
-}
+void TCheckBoxes::Press(int index) { SetValue(static_cast<std::uint16_t>(Value() ^ (1u << index))); }
 
 void TRadioButtons::Draw() { DrawBox(" ( ) ", " \x07"); }
 

@@ -5,8 +5,7 @@
 
 namespace vx::ui {
 
-TDialog::TDialog(const TRect& bounds, std::string dialog_title)
-    : TWindow(bounds, std::move(dialog_title), wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string dialog_title) : TWindow(bounds, std::move(dialog_title), wnNoNumber) {
   grow_mode = 0;
   flags = wfMove | wfClose;
   palette = dpGrayDialog;
@@ -47,8 +46,6 @@ void TDialog::HandleEvent(TEvent& event) {
   }
 }
 
-bool TDialog::Valid(std::uint16_t command) {
-  return command == cmCancel || TWindow::Valid(command);
-}
+bool TDialog::Valid(std::uint16_t command) { return command == cmCancel || TWindow::Valid(command); }
 
 }  // namespace vx::ui

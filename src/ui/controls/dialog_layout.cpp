@@ -9,24 +9,22 @@
 
 namespace vx::ui {
 
-TInputLine* AddLabeledLine(TGroup& dialog, std::string_view label, LabelPlace place, int x, int y,
-                           int width, int max_length, int history_id) {
+TInputLine* AddLabeledLine(TGroup& dialog, std::string_view label, LabelPlace place, int x, int y, int width,
+                           int max_length, int history_id) {
   label = label.substr(0, std::min<std::size_t>(label.size(), 80));
   const int label_length = static_cast<int>(label.size());
   const TPoint corner = place == LabelPlace::kAbove ? TPoint{x, y + 1} : TPoint{x + label_length - 1, y};
-  auto* line = dialog.Insert(std::make_unique<TInputLine>(
-      TRect(corner.x, corner.y, corner.x + width + 2, corner.y + 1), max_length));
+  auto* line = dialog.Insert(
+      std::make_unique<TInputLine>(TRect(corner.x, corner.y, corner.x + width + 2, corner.y + 1), max_length));
   dialog.Insert(std::make_unique<TLabel>(TRect(x - 1, y, x - 1 + label_length, y + 1), label, line));
   if (history_id >= 0) {
-    dialog.Insert(std::make_unique<THistory>(
-        TRect(corner.x + width + 2, corner.y, corner.x + width + 5, corner.y + 1), line,
-        static_cast<std::uint8_t>(history_id)));
+    dialog.Insert(std::make_unique<THistory>(TRect(corner.x + width + 2, corner.y, corner.x + width + 5, corner.y + 1),
+                                             line, static_cast<std::uint8_t>(history_id)));
   }
   return line;
 }
 
-int AddButtonRow(TGroup& dialog, int x, int y, int spacing, std::span<const ButtonSpec> buttons,
-                 ButtonLayout layout) {
+int AddButtonRow(TGroup& dialog, int x, int y, int spacing, std::span<const ButtonSpec> buttons, ButtonLayout layout) {
   std::size_t longest = 0;
   for (const ButtonSpec& b : buttons) longest = std::max(longest, b.title.size());
   const int width = 2 + static_cast<int>(longest);

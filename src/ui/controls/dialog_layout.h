@@ -23,8 +23,8 @@ enum class LabelPlace : std::uint8_t { kAbove, kLeft };
 //      Y + 1) for that line and list.
 // S is `label` cut to 80 characters, and |S| counts its tildes too.
 // Returns the input line.
-TInputLine* AddLabeledLine(TGroup& dialog, std::string_view label, LabelPlace place, int x, int y,
-                           int width, int max_length, int history_id = -1);
+TInputLine* AddLabeledLine(TGroup& dialog, std::string_view label, LabelPlace place, int x, int y, int width,
+                           int max_length, int history_id = -1);
 
 // One button of a row or column; title in code page 866.
 struct ButtonSpec {

@@ -9,9 +9,8 @@
 
 namespace vx::ui {
 
-THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar,
-                               TScrollBar* v_scroll_bar, const HistoryStore& store,
-                               std::uint8_t history_id)
+THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
+                               const HistoryStore& store, std::uint8_t history_id)
     : TListViewer(bounds, 1, h_scroll_bar, v_scroll_bar), store_(store), history_id_(history_id) {
   SetRange(store_.Count(history_id_));
   if (Range() > 1) FocusItem(1);
@@ -44,8 +43,7 @@ void THistoryViewer::HandleEvent(TEvent& event) {
   if (double_click) EndModal(cmOK);
 }
 
-THistoryWindow::THistoryWindow(const TRect& bounds, const HistoryStore& store,
-                               std::uint8_t history_id)
+THistoryWindow::THistoryWindow(const TRect& bounds, const HistoryStore& store, std::uint8_t history_id)
     : TWindow(bounds, std::string(), wnNoNumber) {
   flags = wfClose;
   grow_mode = 0;
@@ -68,10 +66,8 @@ std::string THistoryWindow::GetSelection() const {
   return viewer_->Range() > 0 ? viewer_->GetText(viewer_->Focused()) : std::string();
 }
 
-THistory::THistory(const TRect& bounds, TInputLine* link, std::uint8_t history_id,
-                   HistoryStore* store)
-    : TView(bounds), link_(link), history_id_(history_id),
-      store_(store != nullptr ? store : &HistoryLists()) {
+THistory::THistory(const TRect& bounds, TInputLine* link, std::uint8_t history_id, HistoryStore* store)
+    : TView(bounds), link_(link), history_id_(history_id), store_(store != nullptr ? store : &HistoryLists()) {
   options |= ofPostProcess;
   event_mask |= evBroadcast;
 }
@@ -117,14 +113,12 @@ void THistory::OpenList() {
 
 void THistory::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  const bool down_key = event.what == evKeyDown && event.key_down.key_code == kbDown &&
-                        link_->GetState(sfFocused);
+  const bool down_key = event.what == evKeyDown && event.key_down.key_code == kbDown && link_->GetState(sfFocused);
   if (event.what == evMouseDown || down_key) {
     if (link_->Focus()) OpenList();
     ClearEvent(event);
   } else if (event.what == evBroadcast) {
-    const bool left_line =
-        event.message.command == cmReleasedFocus && event.message.info_ptr == link_;
+    const bool left_line = event.message.command == cmReleasedFocus && event.message.info_ptr == link_;
     if (left_line || event.message.command == cmRecordHistory) RecordHistory(link_->Text());
   }
 }

@@ -21,8 +21,8 @@ class HistoryStore;
 // The list of a history window: the entries of one list of the store.
 class THistoryViewer : public TListViewer {
  public:
-  THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-                 const HistoryStore& store, std::uint8_t history_id);
+  THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, const HistoryStore& store,
+                 std::uint8_t history_id);
   const TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item) const override;
@@ -48,8 +48,7 @@ class THistoryWindow : public TWindow {
 class THistory : public TView {
  public:
   // `store` defaults to the program's history lists.
-  THistory(const TRect& bounds, TInputLine* link, std::uint8_t history_id,
-           HistoryStore* store = nullptr);
+  THistory(const TRect& bounds, TInputLine* link, std::uint8_t history_id, HistoryStore* store = nullptr);
 
   void Draw() override;
   const TPalette* GetPalette() const override;

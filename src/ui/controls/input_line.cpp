@@ -50,8 +50,9 @@ void TInputLine::Draw() {
   TDrawBuffer b;
   b.MoveChar(0, ' ', color, size.x);
   if (first < static_cast<int>(text.size())) {
-    b.MoveStr(1, std::string_view(text).substr(static_cast<std::size_t>(first),
-                                               static_cast<std::size_t>(std::max(0, Visible()))),
+    b.MoveStr(1,
+              std::string_view(text).substr(static_cast<std::size_t>(first),
+                                            static_cast<std::size_t>(std::max(0, Visible()))),
               color);
   }
   if (editor_.CanScroll(1, Visible())) b.MoveChar(size.x - 1, kRightArrow, arrows, 1);
@@ -111,17 +112,38 @@ bool TInputLine::HandleKey(const TEvent& event) {
   const int pos = editor_.CurPos();
   const int length = static_cast<int>(editor_.Text().size());
   switch (key.key_code) {
-    case kbLeft: editor_.MoveTo(pos - 1, shift); return true;
-    case kbRight: editor_.MoveTo(pos + 1, shift); return true;
-    case kbCtrlLeft: editor_.MoveTo(PrevWord(editor_.Text(), pos), shift); return true;
-    case kbCtrlRight: editor_.MoveTo(NextWord(editor_.Text(), pos), shift); return true;
-    case kbHome: editor_.MoveTo(0, shift); return true;
-    case kbEnd: editor_.MoveTo(length, shift); return true;
-    case kbBack: editor_.Backspace(); return true;
-    case kbDel: editor_.DeleteForward(); return true;
-    case kbIns: editor_.ToggleInsert(); return true;
-    case kbCtrlY: editor_.DeleteAll(); return true;
-    default: break;
+    case kbLeft:
+      editor_.MoveTo(pos - 1, shift);
+      return true;
+    case kbRight:
+      editor_.MoveTo(pos + 1, shift);
+      return true;
+    case kbCtrlLeft:
+      editor_.MoveTo(PrevWord(editor_.Text(), pos), shift);
+      return true;
+    case kbCtrlRight:
+      editor_.MoveTo(NextWord(editor_.Text(), pos), shift);
+      return true;
+    case kbHome:
+      editor_.MoveTo(0, shift);
+      return true;
+    case kbEnd:
+      editor_.MoveTo(length, shift);
+      return true;
+    case kbBack:
+      editor_.Backspace();
+      return true;
+    case kbDel:
+      editor_.DeleteForward();
+      return true;
+    case kbIns:
+      editor_.ToggleInsert();
+      return true;
+    case kbCtrlY:
+      editor_.DeleteAll();
+      return true;
+    default:
+      break;
   }
   const bool typed = key.char_code >= 0x20 && (key.shift & (kAltShift | kCtrlShift)) == 0;
   if (!typed) return false;

@@ -15,8 +15,7 @@ bool IsHotKeyEvent(const TEvent& event, std::uint8_t hot, bool plain_allowed) {
   return plain_allowed && plain && HotLetterShown(hot, key.char_code);
 }
 
-TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link)
-    : TStaticText(bounds, text), link_(link) {
+TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link) : TStaticText(bounds, text), link_(link) {
   options |= ofPreProcess | ofPostProcess;
   event_mask |= evBroadcast;
 }
@@ -53,8 +52,8 @@ void TLabel::HandleEvent(TEvent& event) {
   } else if (IsHotKey(event)) {
     FocusLink();
     ClearEvent(event);
-  } else if (event.what == evBroadcast && (event.message.command == cmReceivedFocus ||
-                                           event.message.command == cmReleasedFocus)) {
+  } else if (event.what == evBroadcast &&
+             (event.message.command == cmReceivedFocus || event.message.command == cmReleasedFocus)) {
     const bool lit = link_->GetState(sfFocused);
     if (lit != light_) {
       light_ = lit;

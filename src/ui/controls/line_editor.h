@@ -32,9 +32,9 @@ class LineEditor {
   void Select(int from, int to);
 
   // Editing keys. Each returns false when it changed nothing.
-  bool TypeChar(char ch);     // replaces the selection; inserts or overwrites
-  bool Backspace();           // the selection, or the character before the cursor
-  bool DeleteForward();       // the selection, or the character at the cursor
+  bool TypeChar(char ch);  // replaces the selection; inserts or overwrites
+  bool Backspace();        // the selection, or the character before the cursor
+  bool DeleteForward();    // the selection, or the character at the cursor
   bool DeleteAll();
   void ToggleInsert() { insert_mode_ = !insert_mode_; }
 

@@ -13,10 +13,8 @@ constexpr std::uint8_t kDivider = 0xB3;  // │ between columns
 
 }  // namespace
 
-TListViewer::TListViewer(const TRect& bounds, int num_cols, TScrollBar* h_scroll_bar,
-                         TScrollBar* v_scroll_bar)
-    : TView(bounds), h_scroll_bar_(h_scroll_bar), v_scroll_bar_(v_scroll_bar),
-      num_cols_(std::max(1, num_cols)) {
+TListViewer::TListViewer(const TRect& bounds, int num_cols, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar)
+    : TView(bounds), h_scroll_bar_(h_scroll_bar), v_scroll_bar_(v_scroll_bar), num_cols_(std::max(1, num_cols)) {
   options |= ofFirstClick | ofSelectable;
   event_mask |= evBroadcast | evMouseWheel;
   if (v_scroll_bar_ != nullptr) {
@@ -115,9 +113,7 @@ void TListViewer::SetRange(int range) {
   DrawView();
 }
 
-int TListViewer::ItemAt(TPoint local) const {
-  return local.y + size.y * (local.x / ColumnWidth()) + top_item_;
-}
+int TListViewer::ItemAt(TPoint local) const { return local.y + size.y * (local.x / ColumnWidth()) + top_item_; }
 
 // Focuses the item under the pointer while the button is held; beyond the
 // top or bottom edge the focus keeps moving, once per repeat.
@@ -144,8 +140,12 @@ bool TListViewer::HandleKey(const TEvent& event) {
     case kbSpace:
       if (focused_ < range_) SelectItem(focused_);
       return true;
-    case kbUp: target = focused_ - 1; break;
-    case kbDown: target = focused_ + 1; break;
+    case kbUp:
+      target = focused_ - 1;
+      break;
+    case kbDown:
+      target = focused_ + 1;
+      break;
     case kbLeft:
       if (num_cols_ == 1) return false;
       target = focused_ - size.y;
@@ -154,13 +154,26 @@ bool TListViewer::HandleKey(const TEvent& event) {
       if (num_cols_ == 1) return false;
       target = focused_ + size.y;
       break;
-    case kbPgUp: target = focused_ - page; break;
-    case kbPgDn: target = focused_ + page; break;
-    case kbHome: target = top_item_; break;
-    case kbEnd: target = top_item_ + page - 1; break;
-    case kbCtrlPgUp: target = 0; break;
-    case kbCtrlPgDn: target = range_ - 1; break;
-    default: return false;
+    case kbPgUp:
+      target = focused_ - page;
+      break;
+    case kbPgDn:
+      target = focused_ + page;
+      break;
+    case kbHome:
+      target = top_item_;
+      break;
+    case kbEnd:
+      target = top_item_ + page - 1;
+      break;
+    case kbCtrlPgUp:
+      target = 0;
+      break;
+    case kbCtrlPgDn:
+      target = range_ - 1;
+      break;
+    default:
+      return false;
   }
   FocusItemNum(target);
   return true;

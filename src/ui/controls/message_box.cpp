@@ -18,8 +18,8 @@ constexpr int kButtonWidth = 10;
 constexpr int kButtonGap = 2;
 
 std::string TitleOf(std::uint16_t options) {
-  static const ShortString kTitles[] = {Cp866Text("Предупреждение"), Cp866Text("Ошибка"),
-                                        Cp866Text("Информация"), Cp866Text("Подтверждение")};
+  static const ShortString kTitles[] = {Cp866Text("Предупреждение"), Cp866Text("Ошибка"), Cp866Text("Информация"),
+                                        Cp866Text("Подтверждение")};
   return std::string(kTitles[options & 0x03].view());
 }
 
@@ -60,8 +60,8 @@ std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view message, std:
   const int row_width = count * (kButtonWidth + kButtonGap) - kButtonGap;
   int x = (size.x - row_width) / 2;
   for (const ButtonKind* kind : chosen) {
-    dialog->Insert(std::make_unique<TButton>(TRect(x, size.y - 3, x + kButtonWidth, size.y - 1),
-                                             kind->title.view(), kind->command, bfNormal));
+    dialog->Insert(std::make_unique<TButton>(TRect(x, size.y - 3, x + kButtonWidth, size.y - 1), kind->title.view(),
+                                             kind->command, bfNormal));
     x += kButtonWidth + kButtonGap;
   }
   // The first button inserted is the current view: Enter and Space press it.

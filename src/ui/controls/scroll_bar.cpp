@@ -80,8 +80,7 @@ void TScrollBar::SetParams(int value, int min, int max, int page_step, int arrow
   max = std::max(max, min);
   value = std::clamp(value, min, max);
   const int old_value = value_;
-  if (value == value_ && min == min_ && max == max_ && page_step == page_step_ &&
-      arrow_step == arrow_step_) {
+  if (value == value_ && min == min_ && max == max_ && page_step == page_step_ && arrow_step == arrow_step_) {
     return;
   }
   value_ = value;
@@ -96,11 +95,20 @@ void TScrollBar::SetParams(int value, int min, int max, int page_step, int arrow
 
 int TScrollBar::ScrollStep(int part) const {
   switch (part) {
-    case sbLeftArrow: case sbUpArrow: return -arrow_step_;
-    case sbRightArrow: case sbDownArrow: return arrow_step_;
-    case sbPageLeft: case sbPageUp: return -page_step_;
-    case sbPageRight: case sbPageDown: return page_step_;
-    default: return 0;
+    case sbLeftArrow:
+    case sbUpArrow:
+      return -arrow_step_;
+    case sbRightArrow:
+    case sbDownArrow:
+      return arrow_step_;
+    case sbPageLeft:
+    case sbPageUp:
+      return -page_step_;
+    case sbPageRight:
+    case sbPageDown:
+      return page_step_;
+    default:
+      return 0;
   }
 }
 
@@ -108,8 +116,8 @@ int TScrollBar::PartAt(TPoint local) const {
   if (!GetExtent().Contains(local)) return -1;
   const int at = Vertical() ? local.y : local.x;
   const int base = Vertical() ? sbUpArrow : sbLeftArrow;
-  if (at == 0) return base;                   // arrow towards min
-  if (at == Length() - 1) return base + 1;    // arrow towards max
+  if (at == 0) return base;                 // arrow towards min
+  if (at == Length() - 1) return base + 1;  // arrow towards max
   if (max_ != min_ && at == ThumbPos()) return sbIndicator;
   return at < ThumbPos() ? base + 2 : base + 3;  // page areas
 }
@@ -119,23 +127,49 @@ bool TScrollBar::HandleKey(const TEvent& event) {
   const std::uint16_t key = event.key_down.key_code;
   if (Vertical()) {
     switch (key) {
-      case kbUp: target += ScrollStep(sbUpArrow); break;
-      case kbDown: target += ScrollStep(sbDownArrow); break;
-      case kbPgUp: target += ScrollStep(sbPageUp); break;
-      case kbPgDn: target += ScrollStep(sbPageDown); break;
-      case kbCtrlPgUp: target = min_; break;
-      case kbCtrlPgDn: target = max_; break;
-      default: return false;
+      case kbUp:
+        target += ScrollStep(sbUpArrow);
+        break;
+      case kbDown:
+        target += ScrollStep(sbDownArrow);
+        break;
+      case kbPgUp:
+        target += ScrollStep(sbPageUp);
+        break;
+      case kbPgDn:
+        target += ScrollStep(sbPageDown);
+        break;
+      case kbCtrlPgUp:
+        target = min_;
+        break;
+      case kbCtrlPgDn:
+        target = max_;
+        break;
+      default:
+        return false;
     }
   } else {
     switch (key) {
-      case kbLeft: target += ScrollStep(sbLeftArrow); break;
-      case kbRight: target += ScrollStep(sbRightArrow); break;
-      case kbCtrlLeft: target += ScrollStep(sbPageLeft); break;
-      case kbCtrlRight: target += ScrollStep(sbPageRight); break;
-      case kbHome: target = min_; break;
-      case kbEnd: target = max_; break;
-      default: return false;
+      case kbLeft:
+        target += ScrollStep(sbLeftArrow);
+        break;
+      case kbRight:
+        target += ScrollStep(sbRightArrow);
+        break;
+      case kbCtrlLeft:
+        target += ScrollStep(sbPageLeft);
+        break;
+      case kbCtrlRight:
+        target += ScrollStep(sbPageRight);
+        break;
+      case kbHome:
+        target = min_;
+        break;
+      case kbEnd:
+        target = max_;
+        break;
+      default:
+        return false;
     }
   }
   SetValue(target);

@@ -15,8 +15,15 @@ namespace vx::ui {
 class TWindow;
 
 enum ScrollBarPart : std::uint8_t {
-  sbLeftArrow, sbRightArrow, sbPageLeft, sbPageRight,
-  sbUpArrow, sbDownArrow, sbPageUp, sbPageDown, sbIndicator,
+  sbLeftArrow,
+  sbRightArrow,
+  sbPageLeft,
+  sbPageRight,
+  sbUpArrow,
+  sbDownArrow,
+  sbPageUp,
+  sbPageDown,
+  sbIndicator,
 };
 
 class TScrollBar : public TView {

@@ -6,9 +6,7 @@ namespace vx::ui {
 
 TApplication::TApplication(std::unique_ptr<Backend> backend) : TProgram(std::move(backend)) {}
 
-TRect TApplication::GetTileRect() const {
-  return DeskTop() != nullptr ? DeskTop()->GetExtent() : TRect();
-}
+TRect TApplication::GetTileRect() const { return DeskTop() != nullptr ? DeskTop()->GetExtent() : TRect(); }
 
 void TApplication::Tile() {
   if (DeskTop() != nullptr) DeskTop()->Tile(GetTileRect());
@@ -22,9 +20,14 @@ void TApplication::HandleEvent(TEvent& event) {
   TProgram::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmTile: Tile(); break;
-    case cmCascade: Cascade(); break;
-    default: return;
+    case cmTile:
+      Tile();
+      break;
+    case cmCascade:
+      Cascade();
+      break;
+    default:
+      return;
   }
   ClearEvent(event);
 }

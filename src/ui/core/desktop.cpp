@@ -4,8 +4,7 @@
 
 namespace vx::ui {
 
-TBackground::TBackground(const TRect& bounds, std::uint8_t pattern_char)
-    : TView(bounds), pattern(pattern_char) {
+TBackground::TBackground(const TRect& bounds, std::uint8_t pattern_char) : TView(bounds), pattern(pattern_char) {
   grow_mode = gfGrowHiX | gfGrowHiY;
 }
 

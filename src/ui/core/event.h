@@ -38,16 +38,16 @@ struct KeyDownEvent {
 };
 
 struct MouseEvent {
-  TPoint where;                // screen (global) cell
-  std::uint8_t buttons = 0;    // buttons held after this event
-  bool double_click = false;   // a press that completes a double-click
-  int wheel = 0;               // evMouseWheel: -1 up, +1 down
+  TPoint where;               // screen (global) cell
+  std::uint8_t buttons = 0;   // buttons held after this event
+  bool double_click = false;  // a press that completes a double-click
+  int wheel = 0;              // evMouseWheel: -1 up, +1 down
 };
 
 struct MessageEvent {
   std::uint16_t command = 0;
-  void* info_ptr = nullptr;    // a view or a record, by command
-  long info_int = 0;           // a number, by command
+  void* info_ptr = nullptr;  // a view or a record, by command
+  long info_int = 0;         // a number, by command
 };
 
 struct TEvent {

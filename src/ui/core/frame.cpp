@@ -13,9 +13,9 @@ struct LineSet {
 };
 constexpr LineSet kSingle{0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3};
 constexpr LineSet kDouble{0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA};
-constexpr std::uint8_t kCloseMark = 0xFE;    // ■
-constexpr std::uint8_t kZoomMark = 0x18;     // ↑
-constexpr std::uint8_t kUnzoomMark = 0x12;   // ↕
+constexpr std::uint8_t kCloseMark = 0xFE;   // ■
+constexpr std::uint8_t kZoomMark = 0x18;    // ↑
+constexpr std::uint8_t kUnzoomMark = 0x12;  // ↕
 
 }  // namespace
 

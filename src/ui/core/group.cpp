@@ -177,8 +177,7 @@ void TGroup::Reorder(TView* view, TView* target) {
 void TGroup::SetState(std::uint16_t flag, bool enable) {
   TView::SetState(flag, enable);
   const std::uint16_t inherited = flag & (sfActive | sfDragging);
-  if (inherited != 0)
-    ForEach([inherited, enable](TView* v) { v->SetState(inherited, enable); });
+  if (inherited != 0) ForEach([inherited, enable](TView* v) { v->SetState(inherited, enable); });
   if ((flag & sfFocused) && current_ != nullptr) current_->SetState(sfFocused, enable);
 }
 

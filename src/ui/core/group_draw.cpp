@@ -22,8 +22,7 @@ void TGroup::DrawShadow(const TView* child) {
   const PaintContext& ctx = *Paint();
   const std::uint8_t attr = Application != nullptr ? Application->ShadowAttr() : 0x08;
   const TRect r = child->GetBounds();
-  const TRect strips[2] = {TRect(r.b.x, r.a.y + 1, r.b.x + 2, r.b.y + 1),
-                           TRect(r.a.x + 2, r.b.y, r.b.x, r.b.y + 1)};
+  const TRect strips[2] = {TRect(r.b.x, r.a.y + 1, r.b.x + 2, r.b.y + 1), TRect(r.a.x + 2, r.b.y, r.b.x, r.b.y + 1)};
   for (const TRect& s : strips) {
     for (int y = s.a.y; y < s.b.y; ++y) {
       for (int x = s.a.x; x < s.b.x; ++x) {
@@ -38,8 +37,7 @@ void TGroup::ChangeBounds(const TRect& bounds) {
   const TPoint delta = bounds.Size() - size;
   origin = bounds.a;
   size = bounds.Size();
-  if (delta != TPoint{0, 0})
-    ForEach([delta](TView* v) { v->ChangeBounds(v->CalcBounds(delta)); });
+  if (delta != TPoint{0, 0}) ForEach([delta](TView* v) { v->ChangeBounds(v->CalcBounds(delta)); });
   DrawView();
 }
 

@@ -18,11 +18,15 @@ void TGroup::HandleEvent(TEvent& event) {
   if (event.what == evNothing) return;
   if (event.what & kFocusedEvents) {
     phase_ = Phase::kPreProcess;
-    ForEach([&](TView* v) { if (v->options & ofPreProcess) DispatchTo(v, event); });
+    ForEach([&](TView* v) {
+      if (v->options & ofPreProcess) DispatchTo(v, event);
+    });
     phase_ = Phase::kFocused;
     DispatchTo(current_, event);
     phase_ = Phase::kPostProcess;
-    ForEach([&](TView* v) { if (v->options & ofPostProcess) DispatchTo(v, event); });
+    ForEach([&](TView* v) {
+      if (v->options & ofPostProcess) DispatchTo(v, event);
+    });
     phase_ = Phase::kFocused;
   } else if (event.what & kPositionalEvents) {
     phase_ = Phase::kFocused;
@@ -46,8 +50,10 @@ std::uint16_t TGroup::Execute() {
 }
 
 void TGroup::EndModal(std::uint16_t command) {
-  if (GetState(sfModal)) end_state_ = command;
-  else TView::EndModal(command);
+  if (GetState(sfModal))
+    end_state_ = command;
+  else
+    TView::EndModal(command);
 }
 
 // Lends a view nobody owns to the group for one modal run: the group holds it

@@ -27,8 +27,11 @@ struct TMenu;
 struct TMenuItem {
   TMenuItem(std::string item_text, std::uint16_t item_command, std::uint16_t item_key_code,
             std::uint16_t item_help_ctx = hcNoContext, std::string item_param = {})
-      : text(std::move(item_text)), command(item_command), key_code(item_key_code),
-        help_ctx(item_help_ctx), param(std::move(item_param)) {}
+      : text(std::move(item_text)),
+        command(item_command),
+        key_code(item_key_code),
+        help_ctx(item_help_ctx),
+        param(std::move(item_param)) {}
   // A separator line.
   static TMenuItem Line() { return TMenuItem({}, 0, 0); }
 

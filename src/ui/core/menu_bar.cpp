@@ -50,8 +50,10 @@ void TMenuBar::HandleEvent(TEvent& event) {
     case evKeyDown:
       if (const int i = FindAltLetter(event.key_down.key_code); i >= 0) {
         const TMenuItem& item = menu_->items[static_cast<std::size_t>(i)];
-        if (item.IsSubMenu()) Activate(event, i, true);
-        else if (ItemEnabled(item)) event = TEvent::Command(item.command);
+        if (item.IsSubMenu())
+          Activate(event, i, true);
+        else if (ItemEnabled(item))
+          event = TEvent::Command(item.command);
       } else if (const TMenuItem* item = FindShortcut(*menu_, event.key_down.key_code)) {
         const std::uint16_t command = item->command;
         event = TEvent::Command(command);
@@ -95,12 +97,19 @@ bool TMenuBar::Pick(int index, std::uint16_t& result) {
 bool TMenuBar::OnKey(const TEvent& event, std::uint16_t& result) {
   const std::uint16_t key = event.key_down.key_code;
   switch (key) {
-    case kbLeft: Move(-1); return false;
-    case kbRight: Move(1); return false;
-    case kbEsc: return true;
+    case kbLeft:
+      Move(-1);
+      return false;
+    case kbRight:
+      Move(1);
+      return false;
+    case kbEsc:
+      return true;
     case kbDown:
-    case kbEnter: return Pick(current_, result);
-    default: break;
+    case kbEnter:
+      return Pick(current_, result);
+    default:
+      break;
   }
   int i = FindAltLetter(key);
   if (i < 0) i = FindHotLetter(event.key_down.char_code);
@@ -146,12 +155,24 @@ std::uint16_t TMenuBar::Execute() {
       const TPoint anchor = origin + TPoint{ItemRect(current_).a.x, 1};
       const std::uint16_t command = RunSubMenu(current_, anchor, exit);
       switch (exit) {
-        case MenuExit::kCommand: result = command; done = true; continue;
-        case MenuExit::kCloseAll: done = true; continue;
-        case MenuExit::kCancel: dropped_ = false; continue;
-        case MenuExit::kLeft: Move(-1); continue;
-        case MenuExit::kRight: Move(1); continue;
-        case MenuExit::kRedispatch: break;
+        case MenuExit::kCommand:
+          result = command;
+          done = true;
+          continue;
+        case MenuExit::kCloseAll:
+          done = true;
+          continue;
+        case MenuExit::kCancel:
+          dropped_ = false;
+          continue;
+        case MenuExit::kLeft:
+          Move(-1);
+          continue;
+        case MenuExit::kRight:
+          Move(1);
+          continue;
+        case MenuExit::kRedispatch:
+          break;
       }
     }
     TEvent event;

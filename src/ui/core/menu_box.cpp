@@ -11,15 +11,13 @@ constexpr std::uint8_t kSubMenuMark = 0x10;  // ►
 
 int ParamWidth(const TMenu& menu) {
   int w = 0;
-  for (const TMenuItem& item : menu.items)
-    w = std::max(w, item.IsSubMenu() ? 1 : static_cast<int>(item.param.size()));
+  for (const TMenuItem& item : menu.items) w = std::max(w, item.IsSubMenu() ? 1 : static_cast<int>(item.param.size()));
   return w;
 }
 
 }  // namespace
 
-TMenuBox::TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parent)
-    : TMenuView(bounds, menu, parent) {
+TMenuBox::TMenuBox(const TRect& bounds, TMenu* menu, TMenuView* parent) : TMenuView(bounds, menu, parent) {
   SetState(sfShadow, true);
   options |= ofPreProcess;
 }
@@ -60,8 +58,11 @@ void TMenuBox::Draw() {
       const std::uint16_t colors = ItemColors(item, static_cast<int>(i) == current_);
       b.MoveChar(0, ' ', static_cast<std::uint8_t>(colors & 0xFF), size.x);
       b.MoveCStr(2, item.text, colors);
-      if (item.IsSubMenu()) b.PutChar(size.x - 3, kSubMenuMark);
-      else b.MoveStr(size.x - 2 - static_cast<int>(item.param.size()), item.param, static_cast<std::uint8_t>(colors & 0xFF));
+      if (item.IsSubMenu())
+        b.PutChar(size.x - 3, kSubMenuMark);
+      else
+        b.MoveStr(size.x - 2 - static_cast<int>(item.param.size()), item.param,
+                  static_cast<std::uint8_t>(colors & 0xFF));
       b.MoveChar(0, 0xB3, normal, 1);
       b.MoveChar(size.x - 1, 0xB3, normal, 1);
     }
@@ -104,12 +105,25 @@ bool TMenuBox::Choose(int index, std::uint16_t& result) {
 bool TMenuBox::OnKey(TEvent& event, std::uint16_t& result) {
   const std::uint16_t key = event.key_down.key_code;
   switch (key) {
-    case kbUp: StepCurrent(-1); return false;
-    case kbDown: StepCurrent(1); return false;
-    case kbHome: current_ = -1; StepCurrent(1); return false;
-    case kbEnd: current_ = 0; StepCurrent(-1); return false;
-    case kbEnter: return Choose(current_, result);
-    case kbEsc: exit_ = MenuExit::kCancel; return true;
+    case kbUp:
+      StepCurrent(-1);
+      return false;
+    case kbDown:
+      StepCurrent(1);
+      return false;
+    case kbHome:
+      current_ = -1;
+      StepCurrent(1);
+      return false;
+    case kbEnd:
+      current_ = 0;
+      StepCurrent(-1);
+      return false;
+    case kbEnter:
+      return Choose(current_, result);
+    case kbEsc:
+      exit_ = MenuExit::kCancel;
+      return true;
     case kbLeft:
     case kbRight: {
       const TMenuItem* item = current_ >= 0 ? &menu_->items[static_cast<std::size_t>(current_)] : nullptr;
@@ -122,7 +136,8 @@ bool TMenuBox::OnKey(TEvent& event, std::uint16_t& result) {
       exit_ = key == kbLeft ? MenuExit::kLeft : MenuExit::kRight;
       return true;
     }
-    default: break;
+    default:
+      break;
   }
   if (GetAltChar(key) != 0) {
     PutEvent(event);  // Alt+letter belongs to the bar
@@ -147,8 +162,7 @@ bool TMenuBox::OnMouse(TEvent& event, std::uint16_t& result) {
     if (on_item && (event.what == evMouseDown || held)) {
       current_ = i;
       DrawView();
-      if (event.what == evMouseDown && menu_->items[static_cast<std::size_t>(i)].IsSubMenu())
-        return Choose(i, result);
+      if (event.what == evMouseDown && menu_->items[static_cast<std::size_t>(i)].IsSubMenu()) return Choose(i, result);
     }
     if (event.what == evMouseUp && on_item) return Choose(i, result);
     return false;

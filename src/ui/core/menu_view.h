@@ -10,9 +10,9 @@ namespace vx::ui {
 
 // How a pull-down box was left.
 enum class MenuExit : std::uint8_t {
-  kCommand,     // an item was chosen; Execute returned its command
-  kCancel,      // Esc: close this box only
-  kLeft,        // Left/Right in a box of the bar: the bar moves on
+  kCommand,  // an item was chosen; Execute returned its command
+  kCancel,   // Esc: close this box only
+  kLeft,     // Left/Right in a box of the bar: the bar moves on
   kRight,
   kRedispatch,  // the event (put back) belongs to a menu view above this one
   kCloseAll,    // leave the menus altogether

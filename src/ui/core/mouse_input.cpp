@@ -17,8 +17,7 @@ std::uint8_t Swap(std::uint8_t buttons, bool reverse) {
 
 }  // namespace
 
-TEvent MouseInput::Convert(const TerminalEvent& report, std::int64_t now_ms,
-                           std::uint16_t double_delay, bool reverse) {
+TEvent MouseInput::Convert(const TerminalEvent& report, std::int64_t now_ms, std::uint16_t double_delay, bool reverse) {
   TEvent e;
   where_ = TPoint{report.x, report.y};
   const std::uint8_t b = Swap(report.buttons, reverse);
@@ -27,8 +26,8 @@ TEvent MouseInput::Convert(const TerminalEvent& report, std::int64_t now_ms,
       buttons_ |= b;
       e.what = evMouseDown;
       const std::int64_t ticks = TimerTicks(now_ms);
-      const bool is_double = have_press_ && press_buttons_ == b && press_where_ == where_ &&
-                             ticks - press_ticks_ < double_delay;
+      const bool is_double =
+          have_press_ && press_buttons_ == b && press_where_ == where_ && ticks - press_ticks_ < double_delay;
       e.mouse.double_click = is_double;
       // A double-click ends the pair: the next press starts a new one.
       have_press_ = !is_double;

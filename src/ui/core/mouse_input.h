@@ -27,8 +27,7 @@ class MouseInput {
   static constexpr int kAutoNextMs = 55;    // then about once a tick
 
   // The framework event for a backend mouse report at `now_ms`.
-  TEvent Convert(const TerminalEvent& report, std::int64_t now_ms, std::uint16_t double_delay,
-                 bool reverse);
+  TEvent Convert(const TerminalEvent& report, std::int64_t now_ms, std::uint16_t double_delay, bool reverse);
   // While a button is held: ms until the next evMouseAuto (0 when due); -1 otherwise.
   int MsUntilAuto(std::int64_t now_ms) const;
   // The evMouseAuto event when one is due, and schedules the next.

@@ -33,9 +33,9 @@ class TProgram : public TGroup {
   // Creates the desktop, the status line and the menu bar (once).
   void InitViews();
   // Hooks for the standard views; each may return nullptr for none.
-  virtual std::unique_ptr<TDeskTop> InitDeskTop();      // rows 1 .. height-2
+  virtual std::unique_ptr<TDeskTop> InitDeskTop();        // rows 1 .. height-2
   virtual std::unique_ptr<TStatusLine> InitStatusLine();  // the last row
-  virtual std::unique_ptr<TMenuBar> InitMenuBar();      // row 0
+  virtual std::unique_ptr<TMenuBar> InitMenuBar();        // row 0
 
   TDeskTop* DeskTop() const { return desktop_; }
   // The group modal dialogs run in: the desktop, or the program itself when

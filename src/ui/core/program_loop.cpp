@@ -87,8 +87,8 @@ void TProgram::ConvertTerminalEvent(const TerminalEvent& in, TEvent& out) {
 void TProgram::PreviewWithStatusLine(TEvent& event) {
   if (status_line_ == nullptr) return;
   const bool key = event.what == evKeyDown;
-  const bool click = event.what == evMouseDown &&
-                     FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == status_line_;
+  const bool click =
+      event.what == evMouseDown && FirstThat([&](TView* v) { return v->ContainsMouse(event); }) == status_line_;
   if (key || click) status_line_->HandleEvent(event);
 }
 

@@ -7,8 +7,7 @@ const std::vector<TStatusItem> kNoItems;
 
 }  // namespace
 
-TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs)
-    : TView(bounds), defs_(std::move(defs)) {
+TStatusLine::TStatusLine(const TRect& bounds, std::vector<TStatusDef> defs) : TView(bounds), defs_(std::move(defs)) {
   options |= ofPreProcess;
   event_mask |= evBroadcast;
   grow_mode = gfGrowLoY | gfGrowHiX | gfGrowHiY;

@@ -39,8 +39,10 @@ void TView::SetState(std::uint16_t flag, bool enable) {
   DrawView();
   if (owner_ == nullptr) return;
   if (flag & sfVisible) {
-    if (enable) owner_->ChildShown(this);
-    else if (owner_->current_ == this) owner_->ResetCurrent(this);
+    if (enable)
+      owner_->ChildShown(this);
+    else if (owner_->current_ == this)
+      owner_->ResetCurrent(this);
   }
   if (flag & sfFocused) Message(owner_, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
 }
@@ -92,14 +94,19 @@ void TView::ClearEvent(TEvent& event) const {
 
 // Events come from the program, also for a view that has just left its owner.
 void TView::GetEvent(TEvent& event) {
-  if (owner_ != nullptr) owner_->GetEvent(event);
-  else if (Application != nullptr && Application != this) Application->GetEvent(event);
-  else event = TEvent{};
+  if (owner_ != nullptr)
+    owner_->GetEvent(event);
+  else if (Application != nullptr && Application != this)
+    Application->GetEvent(event);
+  else
+    event = TEvent{};
 }
 
 void TView::PutEvent(const TEvent& event) {
-  if (owner_ != nullptr) owner_->PutEvent(event);
-  else if (Application != nullptr && Application != this) Application->PutEvent(event);
+  if (owner_ != nullptr)
+    owner_->PutEvent(event);
+  else if (Application != nullptr && Application != this)
+    Application->PutEvent(event);
 }
 
 bool TView::MouseEvent(TEvent& event, std::uint16_t mask) {
@@ -143,9 +150,7 @@ bool TView::CommandEnabled(std::uint16_t command) {
   return Application == nullptr || Application->Commands().Has(command);
 }
 
-TCommandSet TView::GetCommands() {
-  return Application != nullptr ? Application->Commands() : TCommandSet::All();
-}
+TCommandSet TView::GetCommands() { return Application != nullptr ? Application->Commands() : TCommandSet::All(); }
 
 void TView::SetCommands(const TCommandSet& commands) {
   if (Application != nullptr) Application->SetCommandSet(commands);
@@ -188,8 +193,10 @@ std::uint16_t TView::GetColor(std::uint16_t color) const {
 void TView::Destroy(TView* view) {
   if (view == nullptr) return;
   std::unique_ptr<TView> owned;
-  if (view->owner_ != nullptr) owned = view->owner_->Remove(view);
-  else owned.reset(view);
+  if (view->owner_ != nullptr)
+    owned = view->owner_->Remove(view);
+  else
+    owned.reset(view);
   if (Application != nullptr && Application != view) Application->DisposeLater(std::move(owned));
 }
 

@@ -118,8 +118,12 @@ class TView : public TStreamable {
   bool GetState(std::uint16_t mask) const;
   virtual void SetState(std::uint16_t flag, bool enable);
   bool Exposed() const;
-  void Show() { if (!(state_ & sfVisible)) SetState(sfVisible, true); }
-  void Hide() { if (state_ & sfVisible) SetState(sfVisible, false); }
+  void Show() {
+    if (!(state_ & sfVisible)) SetState(sfVisible, true);
+  }
+  void Hide() {
+    if (state_ & sfVisible) SetState(sfVisible, false);
+  }
   TGroup* Owner() const { return owner_; }
   // The innermost modal view: the dialog or menu now running, else the program.
   TView* TopView() const;
@@ -130,7 +134,7 @@ class TView : public TStreamable {
   void Select();
   // Selects the view if the current view lets the focus go (Valid(cmReleasedFocus)).
   bool Focus();
-  void MakeFirst();  // to the front of its owner's views
+  void MakeFirst();                  // to the front of its owner's views
   void PutInFrontOf(TView* target);  // just above `target` (nullptr: to the back)
 
   // --- events ---

@@ -69,19 +69,45 @@ void TView::DragView(TEvent& event, std::uint8_t mode, const TRect& limits, TPoi
       const bool grow = (IsShift(event) && (mode & dmDragGrow)) || !(mode & dmDragMove);
       TPoint& t = grow ? s : p;
       switch (event.key_down.key_code) {
-        case kbLeft: --t.x; break;
-        case kbRight: ++t.x; break;
-        case kbUp: --t.y; break;
-        case kbDown: ++t.y; break;
-        case kbCtrlLeft: t.x -= 8; break;
-        case kbCtrlRight: t.x += 8; break;
-        case kbHome: p.x = limits.a.x; break;
-        case kbEnd: p.x = limits.b.x - s.x; break;
-        case kbPgUp: p.y = limits.a.y; break;
-        case kbPgDn: p.y = limits.b.y - s.y; break;
-        case kbEnter: done = true; break;
-        case kbEsc: Locate(saved); done = true; break;
-        default: break;
+        case kbLeft:
+          --t.x;
+          break;
+        case kbRight:
+          ++t.x;
+          break;
+        case kbUp:
+          --t.y;
+          break;
+        case kbDown:
+          ++t.y;
+          break;
+        case kbCtrlLeft:
+          t.x -= 8;
+          break;
+        case kbCtrlRight:
+          t.x += 8;
+          break;
+        case kbHome:
+          p.x = limits.a.x;
+          break;
+        case kbEnd:
+          p.x = limits.b.x - s.x;
+          break;
+        case kbPgUp:
+          p.y = limits.a.y;
+          break;
+        case kbPgDn:
+          p.y = limits.b.y - s.y;
+          break;
+        case kbEnter:
+          done = true;
+          break;
+        case kbEsc:
+          Locate(saved);
+          done = true;
+          break;
+        default:
+          break;
       }
       if (!done) Locate(grow ? Grown(p, s, d) : Moved(p, s, d));
     }

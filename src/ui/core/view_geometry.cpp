@@ -33,9 +33,7 @@ TPoint TView::MakeLocal(TPoint global) const { return global - MakeGlobal(TPoint
 
 bool TView::MouseInView(TPoint global) const { return GetExtent().Contains(MakeLocal(global)); }
 
-bool TView::ContainsMouse(const TEvent& event) const {
-  return (state_ & sfVisible) && MouseInView(event.mouse.where);
-}
+bool TView::ContainsMouse(const TEvent& event) const { return (state_ & sfVisible) && MouseInView(event.mouse.where); }
 
 void TView::SizeLimits(TPoint& min, TPoint& max) const {
   min = TPoint{0, 0};

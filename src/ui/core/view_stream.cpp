@@ -51,8 +51,10 @@ void StoreChildLink(TStream& stream, const TGroup& group, const TView* child) {
 }
 
 void StorePeerLink(TStream& stream, const TView& view, const TView* peer) {
-  if (view.Owner() == nullptr) stream.WriteU16(kNoLink);
-  else StoreChildLink(stream, *view.Owner(), peer);
+  if (view.Owner() == nullptr)
+    stream.WriteU16(kNoLink);
+  else
+    StoreChildLink(stream, *view.Owner(), peer);
 }
 
 // --- TView ---

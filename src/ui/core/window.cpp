@@ -59,15 +59,17 @@ void TWindow::HandleEvent(TEvent& event) {
       case cmResize:
         if (flags & (wfMove | wfGrow)) {
           DragWindow(event, static_cast<std::uint8_t>(((flags & wfMove) ? dmDragMove : 0) |
-                                                  ((flags & wfGrow) ? dmDragGrow : 0)));
+                                                      ((flags & wfGrow) ? dmDragGrow : 0)));
           ClearEvent(event);
         }
         break;
       case cmClose:
         if (flags & wfClose) {
           ClearEvent(event);
-          if (GetState(sfModal)) PutEvent(TEvent::Command(cmCancel));
-          else Close();
+          if (GetState(sfModal))
+            PutEvent(TEvent::Command(cmCancel));
+          else
+            Close();
         }
         break;
       case cmZoom:
@@ -100,8 +102,10 @@ void TWindow::SetState(std::uint16_t flag, bool enable) {
   if (flags & (wfGrow | wfMove)) window_commands += cmResize;
   if (flags & wfClose) window_commands += cmClose;
   if (flags & wfZoom) window_commands += cmZoom;
-  if (enable) EnableCommands(window_commands);
-  else DisableCommands(window_commands);
+  if (enable)
+    EnableCommands(window_commands);
+  else
+    DisableCommands(window_commands);
 }
 
 void TWindow::SizeLimits(TPoint& min, TPoint& max) const {

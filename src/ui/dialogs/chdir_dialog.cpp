@@ -39,8 +39,7 @@ std::string Shown(const std::string& path) { return Utf8ToCp866(path).text; }
 
 }  // namespace
 
-TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* scroll_bar)
-    : TListViewer(bounds, 1, nullptr, scroll_bar) {}
+TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* scroll_bar) : TListViewer(bounds, 1, nullptr, scroll_bar) {}
 
 void TDirListBox::SetTree(DirTree tree) {
   tree_ = std::move(tree);
@@ -52,7 +51,7 @@ void TDirListBox::SetTree(DirTree tree) {
 const DirTreeNode* TDirListBox::FocusedNode() const {
   const int item = Focused();
   return item >= 0 && item < static_cast<int>(tree_.nodes.size()) ? &tree_.nodes[static_cast<std::size_t>(item)]
-                                                                    : nullptr;
+                                                                  : nullptr;
 }
 
 std::string TDirListBox::GetText(int item) const {

@@ -49,7 +49,10 @@ void TColorDialog::SetMonochrome(bool mono) {
   monochrome_ = mono;
   for (TView* v : {static_cast<TView*>(fore_), static_cast<TView*>(fore_label_), static_cast<TView*>(back_),
                    static_cast<TView*>(back_label_)}) {
-    if (mono) v->Hide(); else v->Show();
+    if (mono)
+      v->Hide();
+    else
+      v->Show();
   }
   if (mono) {
     mono_->Show();

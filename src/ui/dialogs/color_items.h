@@ -9,12 +9,12 @@
 namespace vx::ui {
 
 struct TColorItem {
-  std::string name;     // code page 866
-  std::uint8_t index;   // application palette entry, 1-based
+  std::string name;    // code page 866
+  std::uint8_t index;  // application palette entry, 1-based
 };
 
 struct TColorGroup {
-  std::string name;     // code page 866
+  std::string name;  // code page 866
   std::vector<TColorItem> items;
   std::uint8_t index = 0;  // the item last chosen in this group
 };

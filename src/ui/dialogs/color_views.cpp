@@ -67,8 +67,7 @@ void TColorSelector::SetColor(std::uint8_t color) {
 
 void TColorSelector::Choose(int color) {
   SetColor(static_cast<std::uint8_t>(color));
-  BroadcastNumber(Owner(), kind_ == Kind::kForeground ? cmColorForegroundChanged : cmColorBackgroundChanged,
-                  color_);
+  BroadcastNumber(Owner(), kind_ == Kind::kForeground ? cmColorForegroundChanged : cmColorBackgroundChanged, color_);
 }
 
 int TColorSelector::ColorAt(TPoint local) const {
@@ -81,11 +80,20 @@ int TColorSelector::ColorAt(TPoint local) const {
 bool TColorSelector::HandleKey(const TEvent& event) {
   const int n = Count();
   switch (event.key_down.key_code) {
-    case kbLeft: Choose((color_ + n - 1) % n); return true;
-    case kbRight: Choose((color_ + 1) % n); return true;
-    case kbUp: Choose((color_ + n - kPerRow) % n); return true;
-    case kbDown: Choose((color_ + kPerRow) % n); return true;
-    default: return false;
+    case kbLeft:
+      Choose((color_ + n - 1) % n);
+      return true;
+    case kbRight:
+      Choose((color_ + 1) % n);
+      return true;
+    case kbUp:
+      Choose((color_ + n - kPerRow) % n);
+      return true;
+    case kbDown:
+      Choose((color_ + kPerRow) % n);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -103,9 +111,9 @@ void TColorSelector::HandleEvent(TEvent& event) {
 }
 
 TMonoSelector::TMonoSelector(const TRect& bounds)
-    : TRadioButtons(bounds, {std::string(Cp866Text("Обычный").view()), std::string(Cp866Text("Выделенный").view()),
-                             std::string(Cp866Text("Подчеркнутый").view()),
-                             std::string(Cp866Text("Обратный").view())}) {}
+    : TRadioButtons(bounds,
+                    {std::string(Cp866Text("Обычный").view()), std::string(Cp866Text("Выделенный").view()),
+                     std::string(Cp866Text("Подчеркнутый").view()), std::string(Cp866Text("Обратный").view())}) {}
 
 std::uint8_t TMonoSelector::AttributeOf(int index) {
   return index >= 0 && index < 4 ? kMonoLooks[index] : kMonoLooks[0];
@@ -145,15 +153,14 @@ void TColorDisplay::Draw() {
   for (int y = 0; y < size.y; ++y) WriteBuf(0, y, size.x, 1, row.data());
 }
 
-TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scroll_bar,
-                                 const std::vector<TColorGroup>& groups)
+TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scroll_bar, const std::vector<TColorGroup>& groups)
     : TListViewer(bounds, 1, nullptr, scroll_bar), groups_(groups) {
   SetRange(static_cast<int>(groups_.size()));
 }
 
 std::string TColorGroupList::GetText(int item) const {
   return item >= 0 && item < static_cast<int>(groups_.size()) ? groups_[static_cast<std::size_t>(item)].name
-                                                               : std::string();
+                                                              : std::string();
 }
 
 void TColorGroupList::FocusItem(int item) {

@@ -42,8 +42,8 @@ DirTree BuildDirTree(const std::string& dir, const std::vector<DirEntry>& subdir
   const std::string indent(2 * parts.size(), ' ');
   for (std::size_t i = 0; i < subdirs.size(); ++i) {
     const ShortString& branch = i + 1 < subdirs.size() ? kMidBranch : kLastBranch;
-    tree.nodes.push_back({indent + std::string(branch.view()) + subdirs[i].name,
-                          WithSlash(path) + subdirs[i].system_name});
+    tree.nodes.push_back(
+        {indent + std::string(branch.view()) + subdirs[i].name, WithSlash(path) + subdirs[i].system_name});
   }
   return tree;
 }

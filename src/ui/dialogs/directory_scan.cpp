@@ -24,7 +24,7 @@ std::optional<DirEntry> StatEntry(const std::string& dir, std::string_view name)
   const std::optional<std::string> shown = SystemToCp866(name);
   if (!shown) return std::nullopt;
   const std::string path = WithSlash(dir) + std::string(name);
-  struct stat st{};
+  struct stat st {};
   if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) return std::nullopt;
   DirEntry e;
   e.name = *shown;
@@ -103,7 +103,7 @@ bool IsReadableDirectory(const std::string& path) {
 }
 
 bool IsDirectory(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -17,13 +17,13 @@ struct DirEntry {
   std::string name;         // code page 866, as shown ("..", "docs", "notes.txt")
   std::string system_name;  // the file system's bytes
   bool is_directory = false;
-  std::int64_t size = 0;    // bytes; 0 for directories
-  std::int64_t mtime = 0;   // last change, seconds since the epoch
+  std::int64_t size = 0;   // bytes; 0 for directories
+  std::int64_t mtime = 0;  // last change, seconds since the epoch
 };
 
 struct DirListing {
-  bool ok = false;         // false: the directory could not be opened
-  bool too_many = false;   // more entries than `max_entries`; the rest are left out
+  bool ok = false;        // false: the directory could not be opened
+  bool too_many = false;  // more entries than `max_entries`; the rest are left out
   std::vector<DirEntry> entries;
 };
 

@@ -49,9 +49,8 @@ bool IsConfirming(std::uint16_t command) {
 
 }  // namespace
 
-TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_title,
-                         std::string_view input_label, std::uint16_t dialog_options,
-                         std::uint8_t history_id)
+TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_title, std::string_view input_label,
+                         std::uint16_t dialog_options, std::uint8_t history_id)
     : TDialog(TRect(0, 0, 49, 19), std::string(dialog_title)) {
   options |= ofCentered;
   name_line_ = Insert(std::make_unique<TPathLine>(TRect(3, 3, 31, 4), kMaxFilePath));
@@ -94,16 +93,14 @@ TFileDialog::Resolved TFileDialog::Resolve(std::string_view text) const {
     if (!IsReadableDirectory(dir)) return {NameKind::kBadDirectory, {}, {}, {}};
     return {NameKind::kWildcard, WithSlash(dir), std::string(pattern), {}};
   }
-  const std::string full = ExpandPath(Cp866ToSystem(text.empty() ? std::string_view(".") : text),
-                                      directory_, home);
+  const std::string full = ExpandPath(Cp866ToSystem(text.empty() ? std::string_view(".") : text), directory_, home);
   if (text.ends_with('/') || IsDirectory(full)) {
     if (!IsReadableDirectory(full)) return {NameKind::kBadDirectory, {}, {}, {}};
     return {NameKind::kDirectory, WithSlash(full), {}, {}};
   }
   const std::optional<std::string> shown = SystemToCp866(full);
   const bool fits = shown && shown->size() <= static_cast<std::size_t>(kMaxFilePath);
-  if (!IsDirectory(DirectoryOf(full)) || NameOf(full).size() > 255 || !fits)
-    return {NameKind::kBadName, {}, {}, {}};
+  if (!IsDirectory(DirectoryOf(full)) || NameOf(full).size() > 255 || !fits) return {NameKind::kBadName, {}, {}, {}};
   return {NameKind::kFile, {}, {}, *shown};
 }
 

@@ -31,8 +31,8 @@ class TFileDialog : public TDialog {
   static constexpr std::size_t kDefaultMaxEntries = 16384;
 
   // All texts code page 866. Lists the current directory with `wildcard`.
-  TFileDialog(std::string_view wildcard, std::string_view title, std::string_view input_label,
-              std::uint16_t options, std::uint8_t history_id);
+  TFileDialog(std::string_view wildcard, std::string_view title, std::string_view input_label, std::uint16_t options,
+              std::uint8_t history_id);
 
   void HandleEvent(TEvent& event) override;
   // For the confirming commands: a wildcard or directory in the name line

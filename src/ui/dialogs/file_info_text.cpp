@@ -9,9 +9,8 @@ namespace vx::ui {
 namespace {
 
 constexpr ShortString kMonths[12] = {
-    Cp866Text("Янв"), Cp866Text("Фев"), Cp866Text("Мар"), Cp866Text("Апр"),
-    Cp866Text("Май"), Cp866Text("Июн"), Cp866Text("Июл"), Cp866Text("Авг"),
-    Cp866Text("Сен"), Cp866Text("Окт"), Cp866Text("Ноя"), Cp866Text("Дек"),
+    Cp866Text("Янв"), Cp866Text("Фев"), Cp866Text("Мар"), Cp866Text("Апр"), Cp866Text("Май"), Cp866Text("Июн"),
+    Cp866Text("Июл"), Cp866Text("Авг"), Cp866Text("Сен"), Cp866Text("Окт"), Cp866Text("Ноя"), Cp866Text("Дек"),
 };
 constexpr ShortString kDirectoryWord = Cp866Text("Каталог");
 
@@ -32,12 +31,12 @@ std::string FileInfoLine(const DirEntry& entry) {
   char line[512];
   if (entry.is_directory) {
     const std::string word(kDirectoryWord.view());
-    std::snprintf(line, sizeof line, " %-12s %-9s %3s %2d, %4d  %2d:%02d%cm", name.c_str(), word.c_str(),
-                  month.c_str(), t.tm_mday, t.tm_year + 1900, hour12, t.tm_min, half);
+    std::snprintf(line, sizeof line, " %-12s %-9s %3s %2d, %4d  %2d:%02d%cm", name.c_str(), word.c_str(), month.c_str(),
+                  t.tm_mday, t.tm_year + 1900, hour12, t.tm_min, half);
   } else {
     std::snprintf(line, sizeof line, " %-12s %-9lld %3s %2d, %4d  %2d:%02d%cm", name.c_str(),
-                  static_cast<long long>(entry.size), month.c_str(), t.tm_mday, t.tm_year + 1900, hour12,
-                  t.tm_min, half);
+                  static_cast<long long>(entry.size), month.c_str(), t.tm_mday, t.tm_year + 1900, hour12, t.tm_min,
+                  half);
   }
   return line;
 }

@@ -9,8 +9,7 @@
 
 namespace vx::ui {
 
-TFileList::TFileList(const TRect& bounds, TScrollBar* scroll_bar)
-    : TListViewer(bounds, 2, nullptr, scroll_bar) {
+TFileList::TFileList(const TRect& bounds, TScrollBar* scroll_bar) : TListViewer(bounds, 2, nullptr, scroll_bar) {
   if (scroll_bar != nullptr) scroll_bar->SetStep(size.y * NumCols(), size.y);
 }
 
@@ -28,8 +27,7 @@ void TFileList::SetEntries(std::vector<DirEntry> entries) {
 
 const DirEntry* TFileList::FocusedEntry() const {
   const int item = Focused();
-  return item >= 0 && item < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(item)]
-                                                                : nullptr;
+  return item >= 0 && item < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(item)] : nullptr;
 }
 
 std::string TFileList::GetText(int item) const {

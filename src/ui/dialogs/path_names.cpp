@@ -56,8 +56,7 @@ bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != st
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
   if (GlobMatch(name, pattern)) return true;
   // "name.*" also takes "name": the DOS reading of an empty extension.
-  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-      name.find('.') == std::string_view::npos) {
+  if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" && name.find('.') == std::string_view::npos) {
     return GlobMatch(name, pattern.substr(0, pattern.size() - 2));
   }
   return false;
@@ -82,7 +81,8 @@ std::string NormalizePath(std::string_view path) {
 }
 
 std::string ExpandPath(std::string_view path, std::string_view base_dir, std::string_view home) {
-  if (path == "~" || path.starts_with("~/")) return NormalizePath(std::string(home) + "/" + std::string(path.substr(1)));
+  if (path == "~" || path.starts_with("~/"))
+    return NormalizePath(std::string(home) + "/" + std::string(path.substr(1)));
   if (path.starts_with("/")) return NormalizePath(path);
   return NormalizePath(std::string(base_dir) + "/" + std::string(path));
 }

@@ -17,8 +17,7 @@ namespace {
 // A current directory that was deleted under the program is said before a
 // file or directory dialog opens, which then starts in the home directory.
 void WarnOfALostCurrentDirectory() {
-  static constexpr ShortString kLost =
-      Cp866Text("Текущий каталог недоступен (удален?). Показан домашний каталог.");
+  static constexpr ShortString kLost = Cp866Text("Текущий каталог недоступен (удален?). Показан домашний каталог.");
   if (CurrentDirectoryLost()) MessageBox(kLost.view(), mfWarning | mfOKButton);
 }
 
@@ -28,8 +27,8 @@ std::uint16_t RunFileDialog(std::string_view wildcard, std::string_view title, s
                             std::uint16_t options, std::uint8_t history_id, ShortString& file_name) {
   if (Application == nullptr) return cmCancel;
   WarnOfALostCurrentDirectory();
-  return Application->ExecuteDialog(
-      std::make_unique<TFileDialog>(wildcard, title, input_label, options, history_id), &file_name);
+  return Application->ExecuteDialog(std::make_unique<TFileDialog>(wildcard, title, input_label, options, history_id),
+                                    &file_name);
 }
 
 std::uint16_t RunChDirDialog(std::uint16_t options, std::uint8_t history_id) {

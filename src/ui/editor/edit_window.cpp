@@ -21,8 +21,7 @@ V* InsertHidden(TWindow& window, std::unique_ptr<V> view) {
 
 }  // namespace
 
-TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number,
-                         MissingFile missing)
+TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number, MissingFile missing)
     : TWindow(bounds, std::string(), window_number) {
   options |= ofTileable;
   auto* h_bar = InsertHidden(*this, std::make_unique<TScrollBar>(TRect(18, size.y - 1, size.x - 2, size.y)));
@@ -35,8 +34,7 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
 
 std::string TEditWindow::GetTitle(int max_size) const {
   const auto room = static_cast<std::size_t>(std::max(max_size, 0));
-  if (editor != nullptr && editor->IsClipboard())
-    return std::string(Cp866Text("Буфер обмена").view()).substr(0, room);
+  if (editor != nullptr && editor->IsClipboard()) return std::string(Cp866Text("Буфер обмена").view()).substr(0, room);
   if (editor == nullptr || editor->FileName().empty())
     return std::string(Cp866Text("Новый файл").view()).substr(0, room);
   // A path too long for the frame keeps its end, where the file's own name is.
@@ -45,8 +43,10 @@ std::string TEditWindow::GetTitle(int max_size) const {
 }
 
 void TEditWindow::Close() {
-  if (editor != nullptr && editor->IsClipboard()) Hide();
-  else TWindow::Close();
+  if (editor != nullptr && editor->IsClipboard())
+    Hide();
+  else
+    TWindow::Close();
 }
 
 void TEditWindow::SizeLimits(TPoint& min, TPoint& max) const {

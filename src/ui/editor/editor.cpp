@@ -29,8 +29,8 @@ void ResetEditorState() {
   TEditor::editorFlags = kDefaultEditorFlags;
 }
 
-TEditor::TEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-                 TIndicator* indicator, std::size_t buf_size)
+TEditor::TEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+                 std::size_t buf_size)
     : TView(bounds),
       h_scroll_bar_(h_scroll_bar),
       v_scroll_bar_(v_scroll_bar),
@@ -88,11 +88,13 @@ bool TEditor::Valid(std::uint16_t command) {
 }
 
 void TEditor::ShowFrameParts(bool show) {
-  for (TView* v : {static_cast<TView*>(h_scroll_bar_), static_cast<TView*>(v_scroll_bar_),
-                   static_cast<TView*>(indicator_)}) {
+  for (TView* v :
+       {static_cast<TView*>(h_scroll_bar_), static_cast<TView*>(v_scroll_bar_), static_cast<TView*>(indicator_)}) {
     if (v == nullptr) continue;
-    if (show) v->Show();
-    else v->Hide();
+    if (show)
+      v->Show();
+    else
+      v->Hide();
   }
 }
 
@@ -101,8 +103,10 @@ void TEditor::SetState(std::uint16_t flag, bool enable) {
   // The scroll bars and the indicator belong to the active window only.
   if (flag & sfActive) ShowFrameParts(enable);
   if (flag & sfFocused) {
-    if (enable) UpdateCommands();
-    else DisableEditorCommands();
+    if (enable)
+      UpdateCommands();
+    else
+      DisableEditorCommands();
   }
 }
 
@@ -129,21 +133,37 @@ void TEditor::UpdateCommands() {
 }
 
 void TEditor::DisableEditorCommands() {
-  TView::DisableCommands(TCommandSet{cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace,
-                               cmSearchAgain});
+  TView::DisableCommands(TCommandSet{cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain});
 }
 
 bool TEditor::HandleCommand(std::uint16_t command) {
   switch (command) {
-    case cmCut: ClipCut(); return true;
-    case cmCopy: ClipCopy(); return true;
-    case cmPaste: ClipPaste(); return true;
-    case cmUndo: Undo(); return true;
-    case cmClear: DeleteSelect(); return true;
-    case cmFind: Find(); return true;
-    case cmReplace: Replace(); return true;
-    case cmSearchAgain: DoSearchReplace(); return true;
-    default: return false;
+    case cmCut:
+      ClipCut();
+      return true;
+    case cmCopy:
+      ClipCopy();
+      return true;
+    case cmPaste:
+      ClipPaste();
+      return true;
+    case cmUndo:
+      Undo();
+      return true;
+    case cmClear:
+      DeleteSelect();
+      return true;
+    case cmFind:
+      Find();
+      return true;
+    case cmReplace:
+      Replace();
+      return true;
+    case cmSearchAgain:
+      DoSearchReplace();
+      return true;
+    default:
+      return false;
   }
 }
 

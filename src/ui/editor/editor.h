@@ -45,8 +45,8 @@ class TEditor : public TView {
   static constexpr int kWheelLines = 3;
 
   // The scroll bars and the indicator may be null. `buf_size` caps the text.
-  TEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-          TIndicator* indicator, std::size_t buf_size = kUnlimited);
+  TEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+          std::size_t buf_size = kUnlimited);
   ~TEditor() override;
 
   // The search state all editors share: the text to find, the new text, and

@@ -46,8 +46,10 @@ bool TEditor::EditRange(std::size_t from, std::size_t to, std::string_view bytes
   }
   // A block's start marked with Ctrl+K B stays on its character when text
   // before it changes.
-  if (block_mark_ && *block_mark_ >= to) *block_mark_ += bytes.size() - (to - from);
-  else if (block_mark_ && *block_mark_ > from) *block_mark_ = from;
+  if (block_mark_ && *block_mark_ >= to)
+    *block_mark_ += bytes.size() - (to - from);
+  else if (block_mark_ && *block_mark_ > from)
+    *block_mark_ = from;
   desired_column_ = ColumnAt(doc_.Buffer(), CursorOffset());
   Changed();
   return true;
@@ -60,9 +62,7 @@ bool TEditor::InsertText(std::string_view bytes, bool select_text) {
   return true;
 }
 
-bool TEditor::InsertFrom(const TEditor& editor) {
-  return InsertText(editor.SelectedText(), IsClipboard());
-}
+bool TEditor::InsertFrom(const TEditor& editor) { return InsertText(editor.SelectedText(), IsClipboard()); }
 
 void TEditor::DeleteSelect() {
   if (HasSelection()) EditRange(doc_.CurrentSelection().begin(), doc_.CurrentSelection().end(), {}, EditKind::kOther);
@@ -131,14 +131,18 @@ void TEditor::NewLine() {
 
 void TEditor::BackSpace() {
   const std::size_t pos = CursorOffset();
-  if (HasSelection()) DeleteSelect();
-  else if (pos > 0) EditRange(pos - 1, pos, {}, EditKind::kDeleteBackward);
+  if (HasSelection())
+    DeleteSelect();
+  else if (pos > 0)
+    EditRange(pos - 1, pos, {}, EditKind::kDeleteBackward);
 }
 
 void TEditor::DelChar() {
   const std::size_t pos = CursorOffset();
-  if (HasSelection()) DeleteSelect();
-  else if (pos < doc_.size()) EditRange(pos, pos + 1, {}, EditKind::kDeleteForward);
+  if (HasSelection())
+    DeleteSelect();
+  else if (pos < doc_.size())
+    EditRange(pos, pos + 1, {}, EditKind::kDeleteForward);
 }
 
 void TEditor::MarkBlockEnd() {
@@ -151,32 +155,72 @@ bool TEditor::Perform(const EditKey& key) {
   const std::size_t pos = CursorOffset();
   const bool x = key.extend;
   switch (key.action) {
-    case EditAction::kNone: return false;
+    case EditAction::kNone:
+      return false;
     case EditAction::kPending:
-    case EditAction::kIgnored: break;
-    case EditAction::kInsertChar: TypeChar(key.ch); break;
-    case EditAction::kCharLeft: Move(pos > 0 ? pos - 1 : 0, x); break;
-    case EditAction::kCharRight: Move(std::min(pos + 1, text.size()), x); break;
-    case EditAction::kWordLeft: Move(PrevWord(text, pos), x); break;
-    case EditAction::kWordRight: Move(NextWord(text, pos), x); break;
-    case EditAction::kLineUp: MoveVertical(-1, x); break;
-    case EditAction::kLineDown: MoveVertical(1, x); break;
-    case EditAction::kLineStart: Move(LineStartOf(text, pos), x); break;
-    case EditAction::kLineEnd: Move(LineEndOf(text, pos), x); break;
-    case EditAction::kPageUp: PageMove(-1, x); break;
-    case EditAction::kPageDown: PageMove(1, x); break;
-    case EditAction::kTextStart: Move(TextStart(), x); break;
-    case EditAction::kTextEnd: Move(TextEnd(text), x); break;
-    case EditAction::kWindowTop: WindowEdge(false, x); break;
-    case EditAction::kWindowBottom: WindowEdge(true, x); break;
-    case EditAction::kNewLine: NewLine(); break;
-    case EditAction::kTab: TypeChar('\t'); break;
-    case EditAction::kBackSpace: BackSpace(); break;
-    case EditAction::kDelChar: DelChar(); break;
+    case EditAction::kIgnored:
+      break;
+    case EditAction::kInsertChar:
+      TypeChar(key.ch);
+      break;
+    case EditAction::kCharLeft:
+      Move(pos > 0 ? pos - 1 : 0, x);
+      break;
+    case EditAction::kCharRight:
+      Move(std::min(pos + 1, text.size()), x);
+      break;
+    case EditAction::kWordLeft:
+      Move(PrevWord(text, pos), x);
+      break;
+    case EditAction::kWordRight:
+      Move(NextWord(text, pos), x);
+      break;
+    case EditAction::kLineUp:
+      MoveVertical(-1, x);
+      break;
+    case EditAction::kLineDown:
+      MoveVertical(1, x);
+      break;
+    case EditAction::kLineStart:
+      Move(LineStartOf(text, pos), x);
+      break;
+    case EditAction::kLineEnd:
+      Move(LineEndOf(text, pos), x);
+      break;
+    case EditAction::kPageUp:
+      PageMove(-1, x);
+      break;
+    case EditAction::kPageDown:
+      PageMove(1, x);
+      break;
+    case EditAction::kTextStart:
+      Move(TextStart(), x);
+      break;
+    case EditAction::kTextEnd:
+      Move(TextEnd(text), x);
+      break;
+    case EditAction::kWindowTop:
+      WindowEdge(false, x);
+      break;
+    case EditAction::kWindowBottom:
+      WindowEdge(true, x);
+      break;
+    case EditAction::kNewLine:
+      NewLine();
+      break;
+    case EditAction::kTab:
+      TypeChar('\t');
+      break;
+    case EditAction::kBackSpace:
+      BackSpace();
+      break;
+    case EditAction::kDelChar:
+      DelChar();
+      break;
     case EditAction::kDelWord: {
       const std::size_t end = LineEndOf(text, pos);
-      EditRange(pos, pos == end ? std::min(pos + 1, text.size()) : std::min(NextWord(text, pos), end),
-                {}, EditKind::kOther);
+      EditRange(pos, pos == end ? std::min(pos + 1, text.size()) : std::min(NextWord(text, pos), end), {},
+                EditKind::kOther);
       break;
     }
     case EditAction::kDelLine: {
@@ -185,23 +229,59 @@ bool TEditor::Perform(const EditKey& key) {
       EditRange(text.LineStart(line), next, {}, EditKind::kOther);
       break;
     }
-    case EditAction::kDelToLineEnd: EditRange(pos, LineEndOf(text, pos), {}, EditKind::kOther); break;
-    case EditAction::kDelToLineStart: EditRange(LineStartOf(text, pos), pos, {}, EditKind::kOther); break;
-    case EditAction::kToggleInsert: overwrite_ = !overwrite_; Changed(); break;
-    case EditAction::kToggleIndent: auto_indent_ = !auto_indent_; break;
-    case EditAction::kMarkBlockBegin: block_mark_ = pos; SetSelect(pos, pos); break;
-    case EditAction::kMarkBlockEnd: MarkBlockEnd(); break;
-    case EditAction::kHideBlock: SetSelect(pos, pos); break;
-    case EditAction::kDelBlock: DeleteSelect(); break;
-    case EditAction::kUndo: Undo(); break;
-    case EditAction::kRedo: Redo(); break;
-    case EditAction::kCut: ClipCut(); break;
-    case EditAction::kCopy: ClipCopy(); break;
-    case EditAction::kPaste: ClipPaste(); break;
-    case EditAction::kClear: DeleteSelect(); break;
-    case EditAction::kFind: Find(); break;
-    case EditAction::kReplace: Replace(); break;
-    case EditAction::kSearchAgain: DoSearchReplace(); break;
+    case EditAction::kDelToLineEnd:
+      EditRange(pos, LineEndOf(text, pos), {}, EditKind::kOther);
+      break;
+    case EditAction::kDelToLineStart:
+      EditRange(LineStartOf(text, pos), pos, {}, EditKind::kOther);
+      break;
+    case EditAction::kToggleInsert:
+      overwrite_ = !overwrite_;
+      Changed();
+      break;
+    case EditAction::kToggleIndent:
+      auto_indent_ = !auto_indent_;
+      break;
+    case EditAction::kMarkBlockBegin:
+      block_mark_ = pos;
+      SetSelect(pos, pos);
+      break;
+    case EditAction::kMarkBlockEnd:
+      MarkBlockEnd();
+      break;
+    case EditAction::kHideBlock:
+      SetSelect(pos, pos);
+      break;
+    case EditAction::kDelBlock:
+      DeleteSelect();
+      break;
+    case EditAction::kUndo:
+      Undo();
+      break;
+    case EditAction::kRedo:
+      Redo();
+      break;
+    case EditAction::kCut:
+      ClipCut();
+      break;
+    case EditAction::kCopy:
+      ClipCopy();
+      break;
+    case EditAction::kPaste:
+      ClipPaste();
+      break;
+    case EditAction::kClear:
+      DeleteSelect();
+      break;
+    case EditAction::kFind:
+      Find();
+      break;
+    case EditAction::kReplace:
+      Replace();
+      break;
+    case EditAction::kSearchAgain:
+      DoSearchReplace();
+      break;
   }
   return true;
 }

@@ -70,21 +70,36 @@ std::uint16_t AskFileName(void* info) {
 std::uint16_t StdEditorDialog(int dialog, void* info) {
   if (Application == nullptr) return cmCancel;
   switch (dialog) {
-    case edOutOfMemory: return Report("Нет памяти для этой операции.", nullptr);
-    case edReadError: return Report("Ошибка чтения файла %s.", info);
-    case edWriteError: return Report("Ошибка записи файла %s.", info);
-    case edCreateError: return Report("Ошибка создания файла %s.", info);
-    case edSaveModify: return Ask("%s был изменен. Сохранить?", info);
-    case edSaveUntitled: return Ask("Сохранить новый файл?", nullptr);
-    case edSaveAs: return AskFileName(info);
-    case edFind: return Application->ExecuteDialog(MakeFindDialog(), info);
-    case edSearchFailed: return Report("Искомая строка не найдена.", nullptr);
-    case edReplace: return Application->ExecuteDialog(MakeReplaceDialog(), info);
-    case edReplacePrompt: return ShowReplacePrompt(info);
-    case edFileExists: return AskYesNo("Файл %s уже существует. Заменить?", info);
-    case edChangedOnDisk: return AskYesNo("Файл %s изменен другой программой. Записать поверх?", info);
-    case edReloadChanged: return AskYesNo("Файл %s изменен другой программой. Прочитать заново?", info);
-    default: return cmCancel;
+    case edOutOfMemory:
+      return Report("Нет памяти для этой операции.", nullptr);
+    case edReadError:
+      return Report("Ошибка чтения файла %s.", info);
+    case edWriteError:
+      return Report("Ошибка записи файла %s.", info);
+    case edCreateError:
+      return Report("Ошибка создания файла %s.", info);
+    case edSaveModify:
+      return Ask("%s был изменен. Сохранить?", info);
+    case edSaveUntitled:
+      return Ask("Сохранить новый файл?", nullptr);
+    case edSaveAs:
+      return AskFileName(info);
+    case edFind:
+      return Application->ExecuteDialog(MakeFindDialog(), info);
+    case edSearchFailed:
+      return Report("Искомая строка не найдена.", nullptr);
+    case edReplace:
+      return Application->ExecuteDialog(MakeReplaceDialog(), info);
+    case edReplacePrompt:
+      return ShowReplacePrompt(info);
+    case edFileExists:
+      return AskYesNo("Файл %s уже существует. Заменить?", info);
+    case edChangedOnDisk:
+      return AskYesNo("Файл %s изменен другой программой. Записать поверх?", info);
+    case edReloadChanged:
+      return AskYesNo("Файл %s изменен другой программой. Прочитать заново?", info);
+    default:
+      return cmCancel;
   }
 }
 

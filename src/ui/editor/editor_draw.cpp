@@ -17,8 +17,8 @@ struct LineColors {
 // `first`: tabs as blanks up to the next tab stop, bytes of [sel_begin,
 // sel_end) in the selected colour, and a selected line break as one selected
 // blank after the line's end.
-void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int width,
-                const Selection& sel, LineColors colors, TDrawBuffer& b) {
+void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int width, const Selection& sel,
+                LineColors colors, TDrawBuffer& b) {
   b.MoveChar(0, ' ', colors.normal, width);
   const std::size_t stop = first + static_cast<std::size_t>(width);
   const std::size_t end = text.LineEnd(line);

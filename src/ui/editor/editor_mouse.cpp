@@ -48,8 +48,7 @@ void TEditor::HandleMouse(TEvent& event) {
     const int dx = p.x < 0 ? -1 : p.x >= size.x ? 1 : 0;
     const int dy = p.y < 0 ? -1 : p.y >= size.y ? 1 : 0;
     if (dx != 0 || dy != 0) ScrollTo(delta_.x + dx, delta_.y + dy);
-    const TPoint inside{std::clamp(p.x, 0, std::max(0, size.x - 1)),
-                        std::clamp(p.y, 0, std::max(0, size.y - 1))};
+    const TPoint inside{std::clamp(p.x, 0, std::max(0, size.x - 1)), std::clamp(p.y, 0, std::max(0, size.y - 1))};
     Move(OffsetAt(inside), true);
   }
 }

@@ -9,8 +9,7 @@ namespace vx::ui {
 namespace {
 
 constexpr std::uint16_t kFindOptions = efCaseSensitive | efWholeWordsOnly;
-constexpr std::uint16_t kReplaceOptions =
-    efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
+constexpr std::uint16_t kReplaceOptions = efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
 
 std::uint16_t Merge(std::uint16_t flags, std::uint16_t chosen, std::uint16_t mask) {
   return static_cast<std::uint16_t>((flags & ~mask) | (chosen & mask));
@@ -48,8 +47,8 @@ bool TEditor::Search(std::string_view text, std::uint16_t flags) {
 
 // Replace all without asking, in one pass over the text and one undo step.
 void TEditor::ReplaceAllQuietly() {
-  const std::size_t count = doc_.ReplaceAll(findStr.view(), replaceStr.view(),
-                                            SearchOptionsFromBits(editorFlags), CursorOffset());
+  const std::size_t count =
+      doc_.ReplaceAll(findStr.view(), replaceStr.view(), SearchOptionsFromBits(editorFlags), CursorOffset());
   if (count == 0) {
     ReportSearchFailed();
     return;

@@ -125,9 +125,8 @@ void RegisterEditorTypes() {
     return std::make_unique<TFileEditor>(TRect(), nullptr, nullptr, nullptr, std::string_view());
   });
   RegisterType<TIndicator>(kIdIndicator, [] { return std::make_unique<TIndicator>(TRect()); });
-  RegisterType<TEditWindow>(kIdEditWindow, [] {
-    return std::make_unique<TEditWindow>(TRect(), std::string_view(), wnNoNumber);
-  });
+  RegisterType<TEditWindow>(kIdEditWindow,
+                            [] { return std::make_unique<TEditWindow>(TRect(), std::string_view(), wnNoNumber); });
 }
 
 }  // namespace vx::ui

@@ -21,8 +21,8 @@ std::string ExpandFileName(std::string_view name) {
   return decoded.bad_position == 0 ? decoded.text : std::string(name);
 }
 
-TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-                         TIndicator* indicator, std::string_view file_name, MissingFile missing)
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+                         std::string_view file_name, MissingFile missing)
     : TEditor(bounds, h_scroll_bar, v_scroll_bar, indicator), file_name_(ExpandFileName(file_name)) {
   if (!file_name_.empty()) is_valid_ = LoadFile(missing);
 }
@@ -39,8 +39,10 @@ bool TFileEditor::LoadFile(MissingFile missing) {
   if (missing == MissingFile::kStartNew && result.error == FileError::kRead && result.system_error == ENOENT)
     return true;  // an empty text that the first save creates
   if (!result.Ok()) {
-    if (result.error == FileError::kOutOfMemory) ReportOutOfMemory();
-    else ReportReadError(file_name_);
+    if (result.error == FileError::kOutOfMemory)
+      ReportOutOfMemory();
+    else
+      ReportReadError(file_name_);
     return false;
   }
   disk_stamp_ = ReadFileStamp(SystemPath());
@@ -63,8 +65,10 @@ void TFileEditor::CheckDiskChange() {
   if (AskReloadChanged(file_name_) != cmYes) return;
   const FileResult result = doc_.Load(SystemPath());
   if (!result.Ok()) {
-    if (result.error == FileError::kOutOfMemory) ReportOutOfMemory();
-    else ReportReadError(file_name_);
+    if (result.error == FileError::kOutOfMemory)
+      ReportOutOfMemory();
+    else
+      ReportReadError(file_name_);
     return;
   }
   disk_stamp_ = ReadFileStamp(SystemPath());
@@ -110,9 +114,15 @@ bool TFileEditor::WriteFile() {
   }
   const std::string shown = NameWithReason(file_name_, result.system_error);
   switch (result.error) {
-    case FileError::kOutOfMemory: ReportOutOfMemory(); break;
-    case FileError::kCreate: ReportCreateError(shown); break;
-    default: ReportWriteError(shown); break;
+    case FileError::kOutOfMemory:
+      ReportOutOfMemory();
+      break;
+    case FileError::kCreate:
+      ReportCreateError(shown);
+      break;
+    default:
+      ReportWriteError(shown);
+      break;
   }
   return false;
 }
@@ -162,9 +172,16 @@ void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmSave: Save(); ClearEvent(event); break;
-    case cmSaveAs: SaveAs(); ClearEvent(event); break;
-    default: break;
+    case cmSave:
+      Save();
+      ClearEvent(event);
+      break;
+    case cmSaveAs:
+      SaveAs();
+      ClearEvent(event);
+      break;
+    default:
+      break;
   }
 }
 

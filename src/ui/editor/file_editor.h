@@ -33,9 +33,8 @@ enum class MissingFile { kReport, kStartNew };
 class TFileEditor : public TEditor {
  public:
   // `file_name` is code page 866; a relative name is made absolute.
-  TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-              TIndicator* indicator, std::string_view file_name,
-              MissingFile missing = MissingFile::kReport);
+  TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+              std::string_view file_name, MissingFile missing = MissingFile::kReport);
 
   void HandleEvent(TEvent& event) override;
   // cmValid: the file was read. Any other command (cmClose, cmQuit): a

@@ -29,8 +29,7 @@ std::string PercentText(TFileProgress::Work work, int percent) {
 
 }  // namespace
 
-TFileProgress::TFileProgress(std::string_view file_name, Work work)
-    : file_name_(file_name), work_(work) {
+TFileProgress::TFileProgress(std::string_view file_name, Work work) : file_name_(file_name), work_(work) {
   if (Application != nullptr) start_ms_ = Application->GetBackend().NowMs();
 }
 
@@ -68,9 +67,9 @@ void TFileProgress::ShowBox() {
   static const ShortString kStop = Cp866Text("Esc - прервать чтение");
   const bool reading = work_ == Work::kRead;
   const int height = reading ? 8 : 7;
-  auto box = std::make_unique<TDialog>(TRect(0, 0, kBoxWidth, height),
-                                       std::string((reading ? kReading : kWriting).view()));
-  box->flags = 0;  // neither moved nor closed: it goes when the work is done
+  auto box =
+      std::make_unique<TDialog>(TRect(0, 0, kBoxWidth, height), std::string((reading ? kReading : kWriting).view()));
+  box->flags = 0;                                             // neither moved nor closed: it goes when the work is done
   box->options &= static_cast<std::uint16_t>(~ofSelectable);  // the focus stays where it is
   box->options |= ofCentered;
   box->Insert(std::make_unique<TStaticText>(TRect(3, 2, 3 + kTextWidth, 3), FittedName(file_name_)));

@@ -18,9 +18,7 @@ std::string IndicatorText(TPoint location) {
   return text;
 }
 
-TIndicator::TIndicator(const TRect& bounds) : TView(bounds) {
-  grow_mode = gfGrowLoY | gfGrowHiY;
-}
+TIndicator::TIndicator(const TRect& bounds) : TView(bounds) { grow_mode = gfGrowLoY | gfGrowHiY; }
 
 const TPalette* TIndicator::GetPalette() const {
   // The window's active frame, and its icons' colour while dragging.

@@ -16,22 +16,50 @@ enum class EditAction : std::uint8_t {
   kIgnored,  // a second key that completes no command: swallowed
   kInsertChar,
   // Movement (Shift extends the selection).
-  kCharLeft, kCharRight, kWordLeft, kWordRight, kLineUp, kLineDown,
-  kLineStart, kLineEnd, kPageUp, kPageDown, kTextStart, kTextEnd,
-  kWindowTop, kWindowBottom,
+  kCharLeft,
+  kCharRight,
+  kWordLeft,
+  kWordRight,
+  kLineUp,
+  kLineDown,
+  kLineStart,
+  kLineEnd,
+  kPageUp,
+  kPageDown,
+  kTextStart,
+  kTextEnd,
+  kWindowTop,
+  kWindowBottom,
   // Editing.
-  kNewLine, kTab, kBackSpace, kDelChar, kDelWord, kDelLine,
-  kDelToLineEnd, kDelToLineStart, kToggleInsert, kToggleIndent,
+  kNewLine,
+  kTab,
+  kBackSpace,
+  kDelChar,
+  kDelWord,
+  kDelLine,
+  kDelToLineEnd,
+  kDelToLineStart,
+  kToggleInsert,
+  kToggleIndent,
   // Blocks.
-  kMarkBlockBegin, kMarkBlockEnd, kHideBlock, kDelBlock,
+  kMarkBlockBegin,
+  kMarkBlockEnd,
+  kHideBlock,
+  kDelBlock,
   // Commands also reachable from the menus.
-  kUndo, kRedo, kCut, kCopy, kPaste, kClear, kFind, kReplace, kSearchAgain,
+  kUndo,
+  kRedo,
+  kCut,
+  kCopy,
+  kPaste,
+  kClear,
+  kFind,
+  kReplace,
+  kSearchAgain,
 };
 
 // True for the actions that move the cursor.
-constexpr bool IsMovement(EditAction a) {
-  return a >= EditAction::kCharLeft && a <= EditAction::kWindowBottom;
-}
+constexpr bool IsMovement(EditAction a) { return a >= EditAction::kCharLeft && a <= EditAction::kWindowBottom; }
 
 struct EditKey {
   EditAction action = EditAction::kNone;

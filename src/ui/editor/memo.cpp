@@ -27,8 +27,8 @@ std::string MemoDocumentText(std::string_view record) {
   return out;
 }
 
-TMemo::TMemo(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-             TIndicator* indicator, std::size_t buf_size)
+TMemo::TMemo(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+             std::size_t buf_size)
     : TEditor(bounds, h_scroll_bar, v_scroll_bar, indicator, std::min<std::size_t>(buf_size, 0xFFFF)) {
   SetLineEndWeight(1);  // each LF is CR LF in the record
 }

@@ -24,8 +24,8 @@ struct TMemoData {
 class TMemo : public TEditor {
  public:
   // `buf_size` is at most 65535.
-  TMemo(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-        TIndicator* indicator, std::size_t buf_size);
+  TMemo(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
+        std::size_t buf_size);
 
   const TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;

@@ -19,8 +19,7 @@ std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()
 
 // The text line with its label and history button, in the order the
 // dialogs insert them.
-TInputLine* AddSearchLine(TDialog& d, int y, std::string_view label, int label_right,
-                          std::uint8_t history) {
+TInputLine* AddSearchLine(TDialog& d, int y, std::string_view label, int label_right, std::uint8_t history) {
   auto* line = d.Insert(std::make_unique<TInputLine>(TRect(3, y, 34, y + 1), kMaxSearchText));
   d.Insert(std::make_unique<TLabel>(TRect(2, y - 1, label_right, y), T(label), line));
   d.Insert(std::make_unique<THistory>(TRect(34, y, 37, y + 1), line, history));
@@ -33,8 +32,7 @@ void AddButtons(TDialog& d, int y, std::string_view ok_title) {
 }
 
 std::vector<std::string> OptionTexts(bool replace) {
-  std::vector<std::string> items{T("~Р~азличать строчные/прописные"),
-                                 T("~Д~олжно совпадать всё слово")};
+  std::vector<std::string> items{T("~Р~азличать строчные/прописные"), T("~Д~олжно совпадать всё слово")};
   if (replace) {
     items.push_back(T("~П~одтверждение перед заменой"));
     items.push_back(T("Заменить ~в~се"));

@@ -41,8 +41,8 @@ class TBufStream : public TStream {
   int fd_ = -1;
   StreamMode mode_;
   std::array<std::uint8_t, kBufferSize> buffer_{};
-  std::size_t begin_ = 0;  // reading: next byte in the buffer
-  std::size_t end_ = 0;    // reading: bytes in the buffer; writing: bytes waiting
+  std::size_t begin_ = 0;      // reading: next byte in the buffer
+  std::size_t end_ = 0;        // reading: bytes in the buffer; writing: bytes waiting
   std::size_t file_left_ = 0;  // reading: bytes of the file not yet in the buffer
 };
 

@@ -102,8 +102,10 @@ std::size_t TStream::ReadCount(std::size_t max_count, std::size_t min_item_bytes
 void TStream::OpenPeerScope() { scopes_.emplace_back(); }
 
 void TStream::DeferLink(LinkFixup fixup) {
-  if (scopes_.empty()) fixup({});
-  else scopes_.back().push_back(std::move(fixup));
+  if (scopes_.empty())
+    fixup({});
+  else
+    scopes_.back().push_back(std::move(fixup));
 }
 
 void TStream::ClosePeerScope(std::span<TStreamable* const> peers) {

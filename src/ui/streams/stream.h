@@ -26,10 +26,10 @@ class TStreamable;
 
 enum class StreamStatus : std::uint8_t {
   kOk,
-  kOpenError,   // the file could not be opened or created
-  kReadError,   // read past the end, or the file failed
-  kWriteError,  // the file could not take the bytes
-  kFormatError, // the bytes do not describe a valid object
+  kOpenError,    // the file could not be opened or created
+  kReadError,    // read past the end, or the file failed
+  kWriteError,   // the file could not take the bytes
+  kFormatError,  // the bytes do not describe a valid object
 };
 
 class TStream {

@@ -11,7 +11,10 @@ namespace vx::ui {
 
 // Keyboard shift state bits, as the framework's key events carry them.
 enum ShiftState : std::uint8_t {
-  kShiftRight = 0x01, kShiftLeft = 0x02, kCtrlShift = 0x04, kAltShift = 0x08,
+  kShiftRight = 0x01,
+  kShiftLeft = 0x02,
+  kCtrlShift = 0x04,
+  kAltShift = 0x08,
 };
 
 // Mouse button bits (before MouseReverse is applied by the framework).

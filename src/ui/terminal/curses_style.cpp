@@ -44,9 +44,12 @@ CellStyle StyleOf(std::uint8_t attr, ColorMode mode) {
 
 int PairCount(ColorMode mode) {
   switch (mode) {
-    case ColorMode::kColors16: return 129;
-    case ColorMode::kColors8: return 64;
-    case ColorMode::kMono: return 0;
+    case ColorMode::kColors16:
+      return 129;
+    case ColorMode::kColors8:
+      return 64;
+    case ColorMode::kMono:
+      return 0;
   }
   return 0;
 }

@@ -8,9 +8,9 @@
 namespace vx::ui {
 
 enum class ColorMode : std::uint8_t {
-  kMono,     // no colours: bright -> bold, light background -> reverse
-  kColors8,  // 8 colours in 64 pairs: bright foreground -> bold
-  kColors16, // 16 foreground colours on 8 backgrounds, 128 pairs
+  kMono,      // no colours: bright -> bold, light background -> reverse
+  kColors8,   // 8 colours in 64 pairs: bright foreground -> bold
+  kColors16,  // 16 foreground colours on 8 backgrounds, 128 pairs
 };
 
 // The mode for a terminal's colour count and pair count.

@@ -89,8 +89,7 @@ void HeadlessBackend::PushText(const std::string& utf8) {
   for (const char c : vx::Utf8ToCp866(utf8).text) PushChar(static_cast<std::uint8_t>(c));
 }
 
-void HeadlessBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons,
-                                int wheel) {
+void HeadlessBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, int wheel) {
   TerminalEvent ev;
   ev.kind = kind;
   ev.x = x;

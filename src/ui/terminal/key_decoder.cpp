@@ -29,28 +29,49 @@ struct NameEntry {
 
 // The terminal library's own names of the keys; the shifted ones included.
 constexpr std::array<NameEntry, 30> kStandardNames{{
-    {"KEY_UP", NamedKey::kUp, 0},         {"KEY_DOWN", NamedKey::kDown, 0},
-    {"KEY_LEFT", NamedKey::kLeft, 0},     {"KEY_RIGHT", NamedKey::kRight, 0},
-    {"KEY_HOME", NamedKey::kHome, 0},     {"KEY_END", NamedKey::kEnd, 0},
-    {"KEY_PPAGE", NamedKey::kPgUp, 0},    {"KEY_NPAGE", NamedKey::kPgDn, 0},
-    {"KEY_IC", NamedKey::kIns, 0},        {"KEY_DC", NamedKey::kDel, 0},
-    {"KEY_B2", NamedKey::kCenter, 0},     {"KEY_BACKSPACE", NamedKey::kBackspace, 0},
-    {"KEY_ENTER", NamedKey::kEnter, 0},   {"KEY_BTAB", NamedKey::kBackTab, 0},
-    {"KEY_A1", NamedKey::kHome, 0},       {"KEY_A3", NamedKey::kPgUp, 0},
-    {"KEY_C1", NamedKey::kEnd, 0},        {"KEY_C3", NamedKey::kPgDn, 0},
-    {"KEY_FIND", NamedKey::kHome, 0},     {"KEY_SELECT", NamedKey::kEnd, 0},
-    {"KEY_SR", NamedKey::kUp, kShift},    {"KEY_SF", NamedKey::kDown, kShift},
-    {"KEY_SLEFT", NamedKey::kLeft, kShift}, {"KEY_SRIGHT", NamedKey::kRight, kShift},
-    {"KEY_SHOME", NamedKey::kHome, kShift}, {"KEY_SEND", NamedKey::kEnd, kShift},
-    {"KEY_SPREVIOUS", NamedKey::kPgUp, kShift}, {"KEY_SNEXT", NamedKey::kPgDn, kShift},
-    {"KEY_SIC", NamedKey::kIns, kShift},  {"KEY_SDC", NamedKey::kDel, kShift},
+    {"KEY_UP", NamedKey::kUp, 0},
+    {"KEY_DOWN", NamedKey::kDown, 0},
+    {"KEY_LEFT", NamedKey::kLeft, 0},
+    {"KEY_RIGHT", NamedKey::kRight, 0},
+    {"KEY_HOME", NamedKey::kHome, 0},
+    {"KEY_END", NamedKey::kEnd, 0},
+    {"KEY_PPAGE", NamedKey::kPgUp, 0},
+    {"KEY_NPAGE", NamedKey::kPgDn, 0},
+    {"KEY_IC", NamedKey::kIns, 0},
+    {"KEY_DC", NamedKey::kDel, 0},
+    {"KEY_B2", NamedKey::kCenter, 0},
+    {"KEY_BACKSPACE", NamedKey::kBackspace, 0},
+    {"KEY_ENTER", NamedKey::kEnter, 0},
+    {"KEY_BTAB", NamedKey::kBackTab, 0},
+    {"KEY_A1", NamedKey::kHome, 0},
+    {"KEY_A3", NamedKey::kPgUp, 0},
+    {"KEY_C1", NamedKey::kEnd, 0},
+    {"KEY_C3", NamedKey::kPgDn, 0},
+    {"KEY_FIND", NamedKey::kHome, 0},
+    {"KEY_SELECT", NamedKey::kEnd, 0},
+    {"KEY_SR", NamedKey::kUp, kShift},
+    {"KEY_SF", NamedKey::kDown, kShift},
+    {"KEY_SLEFT", NamedKey::kLeft, kShift},
+    {"KEY_SRIGHT", NamedKey::kRight, kShift},
+    {"KEY_SHOME", NamedKey::kHome, kShift},
+    {"KEY_SEND", NamedKey::kEnd, kShift},
+    {"KEY_SPREVIOUS", NamedKey::kPgUp, kShift},
+    {"KEY_SNEXT", NamedKey::kPgDn, kShift},
+    {"KEY_SIC", NamedKey::kIns, kShift},
+    {"KEY_SDC", NamedKey::kDel, kShift},
 }};
 
 // Extended (user-defined) capability names, each followed by a modifier digit.
 constexpr std::array<NameEntry, 10> kExtendedNames{{
-    {"kUP", NamedKey::kUp, 0},   {"kDN", NamedKey::kDown, 0},  {"kLFT", NamedKey::kLeft, 0},
-    {"kRIT", NamedKey::kRight, 0}, {"kHOM", NamedKey::kHome, 0}, {"kEND", NamedKey::kEnd, 0},
-    {"kPRV", NamedKey::kPgUp, 0}, {"kNXT", NamedKey::kPgDn, 0}, {"kIC", NamedKey::kIns, 0},
+    {"kUP", NamedKey::kUp, 0},
+    {"kDN", NamedKey::kDown, 0},
+    {"kLFT", NamedKey::kLeft, 0},
+    {"kRIT", NamedKey::kRight, 0},
+    {"kHOM", NamedKey::kHome, 0},
+    {"kEND", NamedKey::kEnd, 0},
+    {"kPRV", NamedKey::kPgUp, 0},
+    {"kNXT", NamedKey::kPgDn, 0},
+    {"kIC", NamedKey::kIns, 0},
     {"kDC", NamedKey::kDel, 0},
 }};
 
@@ -61,8 +82,7 @@ std::optional<KeyInput> FunctionKeyFromNumber(int n) {
   if (n < 1 || n > 72) return std::nullopt;
   const int group = (n - 1) / 12;
   const int index = (n - 1) % 12;
-  return KeyInput{0, static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + index),
-                  kGroupShift[group]};
+  return KeyInput{0, static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + index), kGroupShift[group]};
 }
 
 }  // namespace

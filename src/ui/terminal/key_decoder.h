@@ -14,17 +14,41 @@ namespace vx::ui {
 
 // The keys that do not type a character, as the terminal library names them.
 enum class NamedKey : std::uint8_t {
-  kNone, kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
-  kCenter, kBackspace, kEnter, kBackTab,
-  kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
+  kNone,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kPgUp,
+  kPgDn,
+  kIns,
+  kDel,
+  kCenter,
+  kBackspace,
+  kEnter,
+  kBackTab,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
 };
 
 // One input as read: either a Unicode character (control characters
 // included) or a named key with the ShiftState bits the terminal reported.
 struct KeyInput {
-  char32_t ch = 0;                   // used when key == kNone
+  char32_t ch = 0;  // used when key == kNone
   NamedKey key = NamedKey::kNone;
-  std::uint8_t shift = 0;            // ShiftState bits: kShiftLeft, kCtrlShift, kAltShift
+  std::uint8_t shift = 0;  // ShiftState bits: kShiftLeft, kCtrlShift, kAltShift
 };
 
 // The key a terminal library key name stands for: "KEY_DC", "KEY_SDC",
@@ -74,8 +98,8 @@ class KeyDecoder {
   int esc_delay_ms_;
   bool esc_pending_ = false;
   std::int64_t esc_time_ = 0;
-  bool in_sequence_ = false;    // after Esc '[': parameters until a final character
-  int sequence_length_ = 0;     // characters after the '['
+  bool in_sequence_ = false;  // after Esc '[': parameters until a final character
+  int sequence_length_ = 0;   // characters after the '['
   std::int64_t sequence_time_ = 0;
   std::deque<TerminalEvent> ready_;
 };

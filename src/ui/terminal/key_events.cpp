@@ -74,9 +74,13 @@ std::optional<TerminalEvent> NamedKeyEvent(NamedKey key, std::uint8_t shift) {
 // Control characters that stand for keys of their own rather than Ctrl+letter.
 std::optional<NamedKey> ControlKey(char32_t ch) {
   switch (ch) {
-    case 8: case 127: return NamedKey::kBackspace;
-    case 13: return NamedKey::kEnter;
-    default: return std::nullopt;
+    case 8:
+    case 127:
+      return NamedKey::kBackspace;
+    case 13:
+      return NamedKey::kEnter;
+    default:
+      return std::nullopt;
   }
 }
 

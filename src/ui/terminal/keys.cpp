@@ -74,8 +74,7 @@ static_assert(kRussianLower.size() == kRussianKeys.size());
 static_assert(kTables.latin[0xE4] == 'A' && kTables.latin[0x94] == 'A');  // ф Ф
 static_assert(kTables.latin[0xAB] == 'K');                                // л
 
-constexpr std::uint8_t kDigitAltScan[] = {0x81, 0x78, 0x79, 0x7A, 0x7B,
-                                          0x7C, 0x7D, 0x7E, 0x7F, 0x80};
+constexpr std::uint8_t kDigitAltScan[] = {0x81, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, 0x80};
 
 }  // namespace
 
@@ -121,8 +120,6 @@ bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed) {
   return hot_letter != 0 && Cp866ToUpper(hot_letter) == Cp866ToUpper(typed);
 }
 
-std::uint16_t CharKeyCode(std::uint8_t ch) {
-  return static_cast<std::uint16_t>((ScanCodeOf(ch) << 8) | ch);
-}
+std::uint16_t CharKeyCode(std::uint8_t ch) { return static_cast<std::uint16_t>((ScanCodeOf(ch) << 8) | ch); }
 
 }  // namespace vx::ui

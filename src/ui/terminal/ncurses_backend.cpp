@@ -3,11 +3,11 @@
 #include "ui/terminal/ncurses_backend.h"
 
 #include <curses.h>
-#include <term.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <linux/kd.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <unistd.h>
 
 #include <chrono>

@@ -74,8 +74,7 @@ class NcursesBackend final : public Backend {
   void HandleKeyCode(int code, std::int64_t now_ms);
   void HandleMouse();
   void HandleMouseReport(int x, int y, std::uint64_t state);
-  void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift,
-                 int wheel = 0);
+  void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift, int wheel = 0);
   std::optional<KeyInput> KeyOfCode(int code);
 
   ::screen* screen_ = nullptr;
@@ -94,7 +93,7 @@ class NcursesBackend final : public Backend {
   std::deque<TerminalEvent> other_events_;  // mouse and resize, after decoded keys
   std::unordered_map<int, std::optional<KeyInput>> key_names_;
   std::uint8_t mouse_held_ = 0;
-  bool console_tone_ = true;  // until the console refuses the tone ioctl
+  bool console_tone_ = true;   // until the console refuses the tone ioctl
   int readable_failures_ = 0;  // reads in a row that failed early on a readable terminal
 };
 

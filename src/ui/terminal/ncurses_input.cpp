@@ -106,8 +106,8 @@ void NcursesBackend::HandleKeyCode(int code, std::int64_t now_ms) {
   if (const auto key = KeyOfCode(code)) decoder_.Feed(*key, now_ms);
 }
 
-void NcursesBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons,
-                               std::uint8_t shift, int wheel) {
+void NcursesBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift,
+                               int wheel) {
   TerminalEvent ev;
   ev.kind = kind;
   ev.x = x;

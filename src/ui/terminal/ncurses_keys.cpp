@@ -38,9 +38,18 @@ struct FunctionKey {
   char final_char;
 };
 constexpr std::array<FunctionKey, 12> kFunctionKeys{{
-    {"\033[1;", 'P'},  {"\033[1;", 'Q'},  {"\033[1;", 'R'},  {"\033[1;", 'S'},
-    {"\033[15;", '~'}, {"\033[17;", '~'}, {"\033[18;", '~'}, {"\033[19;", '~'},
-    {"\033[20;", '~'}, {"\033[21;", '~'}, {"\033[23;", '~'}, {"\033[24;", '~'},
+    {"\033[1;", 'P'},
+    {"\033[1;", 'Q'},
+    {"\033[1;", 'R'},
+    {"\033[1;", 'S'},
+    {"\033[15;", '~'},
+    {"\033[17;", '~'},
+    {"\033[18;", '~'},
+    {"\033[19;", '~'},
+    {"\033[20;", '~'},
+    {"\033[21;", '~'},
+    {"\033[23;", '~'},
+    {"\033[24;", '~'},
 }};
 // xterm's function key groups: kf13.. Shift, kf25.. Ctrl, kf37.. Ctrl+Shift,
 // kf49.. Alt, kf61.. Alt+Shift (the terminal library numbers keys up to 63).
@@ -82,8 +91,7 @@ void DefineMissingModifiedKeys(std::unordered_map<int, std::optional<KeyInput>>&
       const int number = static_cast<int>(13 + 12 * group + index);
       if (number > 63 || HasCapability("kf" + std::to_string(number))) continue;
       const FunctionKey& key = kFunctionKeys[index];
-      const std::string sequence =
-          key.prefix + std::to_string(kFunctionGroupModifier[group]) + key.final_char;
+      const std::string sequence = key.prefix + std::to_string(kFunctionGroupModifier[group]) + key.final_char;
       Define(sequence, KEY_F(number));
     }
   }

@@ -12,7 +12,9 @@ constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr std::size_t kCount = kStopSignals.size() + kCrashSignals.size();
 
-int SignalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] : kCrashSignals[i - kStopSignals.size()]; }
+int SignalAt(std::size_t i) {
+  return i < kStopSignals.size() ? kStopSignals[i] : kCrashSignals[i - kStopSignals.size()];
+}
 
 // Signal handlers can reach no object, so the saved dispositions and the
 // noted request live here.

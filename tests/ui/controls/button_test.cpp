@@ -27,7 +27,12 @@ class ButtonTest : public ControlsTest {
   }
   // Runs the loop through the steps (see RunSteps).
   void RunThrough(const std::vector<std::function<void()>>& steps) {
-    RunSteps([&] { Run(); return std::uint16_t{0}; }, steps);
+    RunSteps(
+        [&] {
+          Run();
+          return std::uint16_t{0};
+        },
+        steps);
   }
   TDialog* dialog = nullptr;
   TInputLine* line = nullptr;

@@ -20,8 +20,8 @@ class ClusterTest : public ControlsTest {
     line = d->Insert(std::make_unique<TInputLine>(TRect(22, 6, 30, 7), 5));
     boxes = d->Insert(std::make_unique<TCheckBoxes>(
         TRect(3, 2, 35, 4), Lines{C("~Р~егистр"), C("~С~лово"), C("~П~одтверждение"), C("~В~се")}));
-    radios = d->Insert(std::make_unique<TRadioButtons>(
-        TRect(3, 5, 20, 8), Lines{C("~Г~радусы"), C("Ра~д~ианы"), C("Определить")}));
+    radios = d->Insert(
+        std::make_unique<TRadioButtons>(TRect(3, 5, 20, 8), Lines{C("~Г~радусы"), C("Ра~д~ианы"), C("Определить")}));
     dialog = Show(std::move(d));
   }
   TDialog* dialog = nullptr;
@@ -55,8 +55,8 @@ TEST_F(ClusterTest, KeysMoveTheCursorAndSpaceMarks) {
   Key(kbSpace);  // item 0
   Key(kbRight);  // item 2, in the next column
   Key(kbSpace);
-  Key(kbDown);   // item 3
-  Key(kbDown);   // wraps to item 0
+  Key(kbDown);  // item 3
+  Key(kbDown);  // wraps to item 0
   Key(kbSpace);
   Run();
   EXPECT_EQ(boxes->Value(), 0b0100);

@@ -23,8 +23,8 @@ TEST(DialogHelpers, CalculatorLayout) {
 
   const auto& kids = d.Children();
   ASSERT_EQ(kids.size(), 8u);  // the frame, then the seven views
-  const TRect bounds[] = {TRect(3, 3, 45, 4),  TRect(2, 2, 14, 3),   TRect(45, 3, 48, 4), TRect(3, 6, 35, 7),
-                          TRect(2, 5, 15, 6),  TRect(12, 10, 25, 12), TRect(25, 10, 38, 12)};
+  const TRect bounds[] = {TRect(3, 3, 45, 4), TRect(2, 2, 14, 3),    TRect(45, 3, 48, 4),  TRect(3, 6, 35, 7),
+                          TRect(2, 5, 15, 6), TRect(12, 10, 25, 12), TRect(25, 10, 38, 12)};
   for (std::size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(kids[i + 1]->GetBounds(), bounds[i]);

@@ -49,15 +49,9 @@ class DialogTest : public ControlsTest {
 
 TEST_F(DialogTest, DrawsAGreyFramedFormWithItsControls) {
   const Lines expected = {
-      "╔═[■]══════ Проба ═══════════╗",
-      "║  Имя                       ║",
-      "║                            ║",
-      "║   [ ] Флаг                 ║",
-      "║                            ║",
-      "║      OK   ▄    Отмена ▄    ║",
-      "║    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀    ║",
-      "║                            ║",
-      "╚════════════════════════════╝",
+      "╔═[■]══════ Проба ═══════════╗", "║  Имя                       ║", "║                            ║",
+      "║   [ ] Флаг                 ║", "║                            ║", "║      OK   ▄    Отмена ▄    ║",
+      "║    ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀    ║", "║                            ║", "╚════════════════════════════╝",
   };
   EXPECT_EQ(Rows(0, 1, 30, 10), expected);
   // Lit label (8, hot letter 9), focused input line (19), cluster (16, hot

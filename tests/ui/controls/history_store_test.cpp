@@ -58,7 +58,7 @@ TEST(HistoryStore, OldestEntriesOfAnyListAreDroppedToStayWithin1024Bytes) {
   EXPECT_EQ(store.Area().size(), 928u);
   EXPECT_EQ(store.Entry(7, 0), std::string(100, 'z'));
   EXPECT_EQ(store.Entries(0).back(), std::string(100, 'c'));  // "a" (list 0) was the oldest
-  store.Add(7, std::string(255, 'y'));                      // 258 bytes push out "b" and "c"
+  store.Add(7, std::string(255, 'y'));                        // 258 bytes push out "b" and "c"
   EXPECT_EQ(store.Area().size(), 928u - 2 * 103 + 258);
   EXPECT_EQ(store.Entries(7), (std::vector<std::string>{std::string(255, 'y'), std::string(100, 'z')}));
   EXPECT_EQ(store.Entries(0).back(), std::string(100, 'e'));

@@ -44,23 +44,23 @@ TEST_F(HistoryTest, DownOpensTheListWithThePreviousEntryFocusedAndEnterTakesIt) 
   Lines window;
   std::string focused_colors;
   Type("now");
-  RunModal([&] { Key(kbDown); Run(); return std::uint16_t{0}; },
-           [&] {
-             window = Rows(2, 3, 35, 11);
-             focused_colors = Entries(5, 3, 34);
-             Key(kbEnter);
-           });
+  RunModal(
+      [&] {
+        Key(kbDown);
+        Run();
+        return std::uint16_t{0};
+      },
+      [&] {
+        window = Rows(2, 3, 35, 11);
+        focused_colors = Entries(5, 3, 34);
+        Key(kbEnter);
+      });
   // The window covers the line, one column more on each side, from the row
   // above it down to at most seven entries.
   const Lines expected = {
-      "╔═[■]═══════════════════════════╗",
-      "║ now                           ▲",
-      "║ second                        ▒",
-      "║ first                         ▒",
-      "║                               ■",
-      "║                               ▒",
-      "║                               ▼",
-      "╚═◄▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝",
+      "╔═[■]═══════════════════════════╗", "║ now                           ▲", "║ second                        ▒",
+      "║ first                         ▒", "║                               ■", "║                               ▒",
+      "║                               ▼", "╚═◄▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒►═╝",
   };
   EXPECT_EQ(window, expected);
   EXPECT_EQ(focused_colors, "20x31") << "the focused entry in the input line's selected colour";
@@ -73,14 +73,26 @@ TEST_F(HistoryTest, EscLeavesTheLineAndAClickOnTheIconOpensTheList) {
   other->Focus();
   Type("typed");
   Run();
-  RunModal([&] { Click(35, 4); Run(); return std::uint16_t{0}; }, [&] { Key(kbEsc); });
+  RunModal(
+      [&] {
+        Click(35, 4);
+        Run();
+        return std::uint16_t{0};
+      },
+      [&] { Key(kbEsc); });
   EXPECT_EQ(dialog->Current(), line) << "the click focused the line";
   EXPECT_EQ(line->Text(), "");
   EXPECT_EQ(HistoryLists().Entries(10), (Lines{"second", "first"}));
 }
 
 TEST_F(HistoryTest, DoubleClickOnAnEntryTakesIt) {
-  RunModal([&] { Key(kbDown); Run(); return std::uint16_t{0}; }, [&] { DoubleClick(5, 5); });
+  RunModal(
+      [&] {
+        Key(kbDown);
+        Run();
+        return std::uint16_t{0};
+      },
+      [&] { DoubleClick(5, 5); });
   EXPECT_EQ(line->Text(), "first");
 }
 

@@ -17,8 +17,7 @@ TEST_F(ControlsTest, MessageBoxLayoutIsFortyNineByNineCentredOnTheDesktop) {
   Lines colors;
   const auto result = RunModal(
       [&] {
-        return MessageBox(C("Ошибка чтения файла C:\\TEXTS\\ОЧЕНЬ\\ДЛИННОЕ\\ИМЯ\\ФАЙЛА.TXT."),
-                          mfError | mfOKButton);
+        return MessageBox(C("Ошибка чтения файла C:\\TEXTS\\ОЧЕНЬ\\ДЛИННОЕ\\ИМЯ\\ФАЙЛА.TXT."), mfError | mfOKButton);
       },
       [&] {
         rows = Rows(14, 7, 66, 18);
@@ -100,12 +99,22 @@ TEST_F(ControlsTest, MessageBoxAnswersWithTheCommandOfThePressedButton) {
   const Case cases[] = {
       {"Enter on the first button", [](ControlsTest& t) { t.Key(kbEnter); }, cmYes},
       {"Space on the first button", [](ControlsTest& t) { t.Key(kbSpace); }, cmYes},
-      {"Tab then Enter", [](ControlsTest& t) { t.Key(kbTab); t.Key(kbEnter); }, cmNo},
+      {"Tab then Enter",
+       [](ControlsTest& t) {
+         t.Key(kbTab);
+         t.Key(kbEnter);
+       },
+       cmNo},
       {"Alt+Н", [](ControlsTest& t) { t.Key(kbAltY); }, cmNo},
       {"plain н", [](ControlsTest& t) { t.Type("н"); }, cmNo},
       {"plain Н", [](ControlsTest& t) { t.Type("Н"); }, cmNo},
       // A letter on the key of н in the other layout answers nothing.
-      {"plain y, then Esc", [](ControlsTest& t) { t.Type("y"); t.Key(kbEsc); }, cmCancel},
+      {"plain y, then Esc",
+       [](ControlsTest& t) {
+         t.Type("y");
+         t.Key(kbEsc);
+       },
+       cmCancel},
       {"Alt+Д", [](ControlsTest& t) { t.Key(kbAltL); }, cmYes},
       {"click on Отмена", [](ControlsTest& t) { t.Click(50, 14); }, cmCancel},
       {"click on Нет", [](ControlsTest& t) { t.Click(38, 14); }, cmNo},
@@ -114,29 +123,26 @@ TEST_F(ControlsTest, MessageBoxAnswersWithTheCommandOfThePressedButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RunModal([&] { return MessageBox("?", mfInformation | mfYesNoCancel); },
-                       [&] { c.input(*this); }),
+    EXPECT_EQ(RunModal([&] { return MessageBox("?", mfInformation | mfYesNoCancel); }, [&] { c.input(*this); }),
               c.result);
   }
 }
 
 TEST_F(ControlsTest, MessageBoxRectUsesTheGivenDesktopRectangle) {
   Lines rows;
-  RunModal([&] { return MessageBoxRect(TRect(25, 7, 55, 15), C("Сохранить настройки?"),
-                                       mfInformation | mfYesButton | mfNoButton); },
-           [&] {
-             rows = Rows(25, 8, 55, 16);
-             Key(kbEsc);
-           });
+  RunModal(
+      [&] {
+        return MessageBoxRect(TRect(25, 7, 55, 15), C("Сохранить настройки?"),
+                              mfInformation | mfYesButton | mfNoButton);
+      },
+      [&] {
+        rows = Rows(25, 8, 55, 16);
+        Key(kbEsc);
+      });
   const Lines expected = {
-      "╔═[■]════ Информация ════════╗",
-      "║                            ║",
-      "║  Сохранить настройки?      ║",
-      "║                            ║",
-      "║                            ║",
-      "║       Да   ▄     Нет   ▄   ║",
-      "║     ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀   ║",
-      "╚════════════════════════════╝",
+      "╔═[■]════ Информация ════════╗", "║                            ║", "║  Сохранить настройки?      ║",
+      "║                            ║", "║                            ║", "║       Да   ▄     Нет   ▄   ║",
+      "║     ▀▀▀▀▀▀▀▀    ▀▀▀▀▀▀▀▀   ║", "╚════════════════════════════╝",
   };
   EXPECT_EQ(rows, expected);
 }

@@ -163,7 +163,7 @@ TEST_F(ListViewerTest, KeysMoveTheFocusAndScroll) {
     int top;
   };
   const Case cases[] = {
-      {kbDown, 1, 0}, {kbPgDn, 5, 2}, {kbEnd, 5, 2}, {kbCtrlPgDn, 19, 16},
+      {kbDown, 1, 0}, {kbPgDn, 5, 2},   {kbEnd, 5, 2},      {kbCtrlPgDn, 19, 16},
       {kbUp, 18, 16}, {kbHome, 16, 16}, {kbCtrlPgUp, 0, 0}, {kbUp, 0, 0},
   };
   for (const Case& c : cases) {

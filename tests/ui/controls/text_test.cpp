@@ -34,9 +34,22 @@ TEST(WrapStaticText, BreaksAtBlanksLinesAndCentringMarks) {
       {"CR alone and LF alone break", "a\rb\nc", 10, {"a", "b", "c"}},
       {"empty line between", "a\r\n\r\nb", 10, {"a", "", "b"}},
       {"leading blanks of a line stay", "  x", 10, {"  x"}},
-      {"centred line", "\x03" "abc", 9, {"   abc"}},
-      {"centring lasts to the line break", "\x03" "aa bb\r\ncc", 4, {" aa", " bb", "cc"}},
-      {"each line its own mark", "\x03" "ab\r\n\x03" "abcd", 6, {"  ab", " abcd"}},
+      {"centred line",
+       "\x03"
+       "abc",
+       9,
+       {"   abc"}},
+      {"centring lasts to the line break",
+       "\x03"
+       "aa bb\r\ncc",
+       4,
+       {" aa", " bb", "cc"}},
+      {"each line its own mark",
+       "\x03"
+       "ab\r\n\x03"
+       "abcd",
+       6,
+       {"  ab", " abcd"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,11 +65,8 @@ TEST_F(ControlsTest, StaticTextDrawsCentredLinesInItsColour) {
       TRect(4, 2, 32, 7), C("\x03Добро пожаловать\r\n\x03в varnelix\r\n\x03(блокнот с набором утилит)")));
   Show(std::move(d));
   const Lines expected = {
-      "      Добро пожаловать      ",
-      "         в varnelix         ",
-      " (блокнот с набором утилит) ",
-      "                            ",
-      "                            ",
+      "      Добро пожаловать      ", "         в varnelix         ", " (блокнот с набором утилит) ",
+      "                            ", "                            ",
   };
   EXPECT_EQ(Rows(4, 3, 32, 8), expected);
   EXPECT_EQ(Entries(3, 4, 32), "6x28");

@@ -33,9 +33,9 @@ TEST(TDrawBuffer, MoveCStrGivesTheTildeLettersTheSecondColour) {
 TEST(TDrawBuffer, ZeroCharacterOrAttributeKeepsWhatIsThere) {
   TDrawBuffer b;
   b.MoveStr(0, "abc", 0x70);
-  b.MoveChar(0, 0, 0x74, 2);    // recolour only
-  b.MoveChar(2, 'X', 0, 1);     // replace the letter only
-  b.MoveChar(-3, 'Z', 0x70, 2); // entirely outside: ignored
+  b.MoveChar(0, 0, 0x74, 2);                          // recolour only
+  b.MoveChar(2, 'X', 0, 1);                           // replace the letter only
+  b.MoveChar(-3, 'Z', 0x70, 2);                       // entirely outside: ignored
   b.MoveStr(TDrawBuffer::kMaxWidth - 1, "yz", 0x70);  // clipped at the end
   EXPECT_EQ(Chars(b, 3), "abX");
   EXPECT_EQ(Attrs(b, 3), "hhn");
@@ -48,8 +48,8 @@ TEST(TildeText, LengthAndHotLetter) {
     int length;
     char hot;
   };
-  for (const Case& c : {Case{"~F~ile", 4, 'F'}, Case{"E~x~it", 4, 'x'}, Case{"plain", 5, 0},
-                        Case{"~F10~ Quit", 8, 'F'}, Case{"", 0, 0}, Case{"trailing~", 8, 0}}) {
+  for (const Case& c : {Case{"~F~ile", 4, 'F'}, Case{"E~x~it", 4, 'x'}, Case{"plain", 5, 0}, Case{"~F10~ Quit", 8, 'F'},
+                        Case{"", 0, 0}, Case{"trailing~", 8, 0}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(CStrLen(c.text), c.length);
     EXPECT_EQ(HotLetter(c.text), static_cast<std::uint8_t>(c.hot));

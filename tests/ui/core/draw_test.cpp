@@ -18,9 +18,7 @@ class Scribble : public TView {
 };
 
 // A plain group on top of the program, to hold views under test.
-TGroup* AddPanel(TProgram& app, const TRect& r) {
-  return app.Insert(std::make_unique<TGroup>(r));
-}
+TGroup* AddPanel(TProgram& app, const TRect& r) { return app.Insert(std::make_unique<TGroup>(r)); }
 
 using DrawTest = AppTest;
 
@@ -55,8 +53,7 @@ TEST_F(DrawTest, WindowsCoverWhatLiesBehindThemAndSelectingBringsToFront) {
 TEST_F(DrawTest, FramesShowTitleIconsNumberAndResizeCornerByStateAndFlags) {
   TWindow* w = AddWindow(TRect(0, 0, 24, 4), "Note", 3);
   const std::vector<std::string> active = {Row(1, 0, 24), Row(2, 0, 24), Row(4, 0, 24)};
-  EXPECT_EQ(active, (std::vector<std::string>{"╔═[■]════ Note ══3═[↑]═╗",
-                                              "║                      ║",
+  EXPECT_EQ(active, (std::vector<std::string>{"╔═[■]════ Note ══3═[↑]═╗", "║                      ║",
                                               "╚═════════════════════─┘"}));
   AddWindow(TRect(40, 0, 64, 4), "Other");
   EXPECT_EQ(Row(1, 0, 24), "┌──────── Note ──3─────┐");

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "probe.h"
+#include "support/process_state.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
-#include "support/process_state.h"
 
 namespace vx::ui::testing {
 namespace {
@@ -90,8 +90,7 @@ TEST_F(GroupTest, MouseGoesToTheFrontMostVisibleViewUnderThePointer) {
     int x, y;
     Log expected;
   };
-  for (const Case& c : {Case{6, 3, {"front"}}, Case{1, 1, {"back"}}, Case{12, 7, {"front"}},
-                        Case{30, 9, {}}}) {
+  for (const Case& c : {Case{6, 3, {"front"}}, Case{1, 1, {"back"}}, Case{12, 7, {"front"}}, Case{30, 9, {}}}) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     log_.clear();
     TEvent e = MouseDown(c.x, c.y);

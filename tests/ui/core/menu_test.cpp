@@ -47,13 +47,13 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsShortcutsAndHighlight) {
   };
   Run();
   EXPECT_EQ(snapshot_, (std::vector<std::string>{
-                          "  Файл  Правка  Test             ",
-                          "░░░░░░░┌───────────────────────┐░",
-                          "░░░░░░░│ Вырезать    Shift+Del │░",
-                          "░░░░░░░│ Копировать   Ctrl+Ins │░",
-                          "░░░░░░░│ Ещё                 ► │░",
-                          "░░░░░░░└───────────────────────┘░",
-                      }));
+                           "  Файл  Правка  Test             ",
+                           "░░░░░░░┌───────────────────────┐░",
+                           "░░░░░░░│ Вырезать    Shift+Del │░",
+                           "░░░░░░░│ Копировать   Ctrl+Ins │░",
+                           "░░░░░░░│ Ещё                 ► │░",
+                           "░░░░░░░└───────────────────────┘░",
+                       }));
   EXPECT_EQ(colours[0], "5x1 7x1 5x6") << "selected bar item, its hot letter";
   EXPECT_EQ(colours[1], "5x1 7x1 5x21") << "the first item is highlighted";
   EXPECT_EQ(colours[2], "2x1 4x1 2x21");
@@ -100,12 +100,12 @@ TEST_F(MenuTest, ABarItemWithoutASubmenuIssuesItsCommandAtOnce) {
 
 TEST_F(MenuTest, ArrowsWalkTheBarAndTheBoxesAndEscClosesOneLevelAtATime) {
   Key(kbF8);
-  Key(kbEnter);   // Файл dropped
-  Key(kbRight);   // Правка dropped
-  Key(kbRight);   // Test
-  Key(kbRight);   // wraps to Файл
-  Key(kbLeft);    // back to Test
-  Key(kbEsc);     // box closed, bar still active
+  Key(kbEnter);  // Файл dropped
+  Key(kbRight);  // Правка dropped
+  Key(kbRight);  // Test
+  Key(kbRight);  // wraps to Файл
+  Key(kbLeft);   // back to Test
+  Key(kbEsc);    // box closed, bar still active
   SnapshotAtIdle(3, {kbLeft, kbEnter, kbDown, kbDown, kbRight, kbEnter});
   Run();
   ASSERT_EQ(snapshot_.size(), 3u);
@@ -115,10 +115,10 @@ TEST_F(MenuTest, ArrowsWalkTheBarAndTheBoxesAndEscClosesOneLevelAtATime) {
 
 TEST_F(MenuTest, LeftInANestedBoxReturnsToItsParent) {
   Key(kbAltG);
-  Key(kbUp);      // wraps to "Ещё"
-  Key(kbEnter);   // nested box
-  Key(kbLeft);    // back in Правка
-  Key(kbUp);      // Копировать
+  Key(kbUp);     // wraps to "Ещё"
+  Key(kbEnter);  // nested box
+  Key(kbLeft);   // back in Правка
+  Key(kbUp);     // Копировать
   Key(kbEnter);
   Run();
   EXPECT_EQ(app->commands, (Commands{cmCopy}));
@@ -164,8 +164,8 @@ TEST_F(MenuTest, ClickingOpensAMenuAndClickingAnItemChoosesIt) {
 }
 
 TEST_F(MenuTest, PressDragAndReleaseChoosesTheItemUnderTheMouse) {
-  Press(3, 0);   // Файл
-  Drag(10, 0);   // over Правка: its box replaces Файл's
+  Press(3, 0);  // Файл
+  Drag(10, 0);  // over Правка: its box replaces Файл's
   Drag(10, 2);
   Drag(10, 3);
   Release(10, 3);

@@ -69,7 +69,7 @@ class Recorder : public TWindow {
 TEST_F(StatusLineTest, KeysReachAModalViewAsCommands) {
   Recorder r;
   Key(kbF2);
-  Key(kbF10);  // quits nothing: the modal view gets it
+  Key(kbF10);           // quits nothing: the modal view gets it
   app->on_idle = [&] {  // once the keys are read, close it as its close icon would
     app->PutEvent(TEvent::Command(cmClose));
     app->on_idle = nullptr;

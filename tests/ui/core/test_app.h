@@ -42,36 +42,43 @@ class TestApp : public test::TestApplication {
   std::unique_ptr<TMenuBar> InitMenuBar() override {
     TRect r = GetExtent();
     r.b.y = r.a.y + 1;
-    return std::make_unique<TMenuBar>(r, TMenu{{
-        TSubMenu(C("~Ф~айл"), hcNoContext, {
-            TMenuItem(C("~О~ткрыть..."), cmOpen, kbF3, hcNoContext, "F3"),
-            TMenuItem::Line(),
-            TMenuItem(C("В~ы~ход"), cmQuit, kbAltX, hcNoContext, "Alt+X"),
-        }),
-        TSubMenu(C("~П~равка"), hcNoContext, {
-            TMenuItem(C("~В~ырезать"), cmCut, kbShiftDel, hcNoContext, "Shift+Del"),
-            TMenuItem(C("~К~опировать"), cmCopy, kbCtrlIns, hcNoContext, "Ctrl+Ins"),
-            TSubMenu(C("~Е~щё"), hcNoContext, {
-                TMenuItem("~C~ommand C", cmTestC, kbNoKey),
-            }),
-        }),
-        TSubMenu("~T~est", hcNoContext, {
-            TMenuItem("Item ~A~", cmTestA, kbNoKey),
-            TMenuItem("Item ~B~", cmTestB, kbAltB, hcNoContext, "Alt+B"),
-        }),
-    }});
+    return std::make_unique<TMenuBar>(
+        r, TMenu{{
+               TSubMenu(C("~Ф~айл"), hcNoContext,
+                        {
+                            TMenuItem(C("~О~ткрыть..."), cmOpen, kbF3, hcNoContext, "F3"),
+                            TMenuItem::Line(),
+                            TMenuItem(C("В~ы~ход"), cmQuit, kbAltX, hcNoContext, "Alt+X"),
+                        }),
+               TSubMenu(C("~П~равка"), hcNoContext,
+                        {
+                            TMenuItem(C("~В~ырезать"), cmCut, kbShiftDel, hcNoContext, "Shift+Del"),
+                            TMenuItem(C("~К~опировать"), cmCopy, kbCtrlIns, hcNoContext, "Ctrl+Ins"),
+                            TSubMenu(C("~Е~щё"), hcNoContext,
+                                     {
+                                         TMenuItem("~C~ommand C", cmTestC, kbNoKey),
+                                     }),
+                        }),
+               TSubMenu("~T~est", hcNoContext,
+                        {
+                            TMenuItem("Item ~A~", cmTestA, kbNoKey),
+                            TMenuItem("Item ~B~", cmTestB, kbAltB, hcNoContext, "Alt+B"),
+                        }),
+           }});
   }
 
   std::unique_ptr<TStatusLine> InitStatusLine() override {
     TRect r = GetExtent();
     r.a.y = r.b.y - 1;
     if (status_factory_) return status_factory_(r);
-    return std::make_unique<TStatusLine>(r, std::vector<TStatusDef>{TStatusDef(0, 0xFFFF, {
-        TStatusItem("~F2~ Save", kbF2, cmSave),
-        TStatusItem("~F8~ Menu", kbF8, cmMenu),
-        TStatusItem("~F10~ Quit", kbF10, cmQuit),
-        TStatusItem("", kbCtrlF5, cmResize),
-    })});
+    return std::make_unique<TStatusLine>(
+        r, std::vector<TStatusDef>{TStatusDef(0, 0xFFFF,
+                                              {
+                                                  TStatusItem("~F2~ Save", kbF2, cmSave),
+                                                  TStatusItem("~F8~ Menu", kbF8, cmMenu),
+                                                  TStatusItem("~F10~ Quit", kbF10, cmQuit),
+                                                  TStatusItem("", kbCtrlF5, cmResize),
+                                              })});
   }
 
   // A test whose input ran out inside a nested loop (a minute of fake time

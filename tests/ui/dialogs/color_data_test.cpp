@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/process_state.h"
 #include "text/cp866.h"
 #include "ui/core/app_palette.h"
 #include "ui/dialogs/color_indexes.h"
 #include "ui/dialogs/color_items.h"
-#include "support/process_state.h"
 
 namespace vx::ui {
 namespace {
@@ -41,11 +41,11 @@ TEST_F(ColorIndexesTest, OddRecordsAreReadWithinTheirOwnLength) {
   };
   const Case cases[] = {
       {{}, 0, std::nullopt},
-      {{0, 9, 9}, 1, std::nullopt},                      // nothing recorded
-      {{1, 3}, 2, std::nullopt},                         // too short for group and count
+      {{0, 9, 9}, 1, std::nullopt},                        // nothing recorded
+      {{1, 3}, 2, std::nullopt},                           // too short for group and count
       {{4, 1, 9, 7, 8, 99}, 5, TColorIndexes{1, {7, 8}}},  // count beyond the record
-      {{6, 1, 2, 7}, 4, TColorIndexes{1, {7}}},          // the file ends inside it
-      {{5, 0, 2, 1, 2, 3}, 6, TColorIndexes{0, {1, 2}}},  // fewer items than the length holds
+      {{6, 1, 2, 7}, 4, TColorIndexes{1, {7}}},            // the file ends inside it
+      {{5, 0, 2, 1, 2, 3}, 6, TColorIndexes{0, {1, 2}}},   // fewer items than the length holds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.in));

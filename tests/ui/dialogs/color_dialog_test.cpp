@@ -134,15 +134,15 @@ TEST_F(ColorDialogTest, KeysChooseAnItemAndItsColoursAndConfirmingKeepsThem) {
 TEST_F(ColorDialogTest, MouseEditsTheDesktopColourAndTheWholeScreenFollows) {
   int sample = 0;
   const auto result = RunSteps([&] { return RunColorDialog(); }, {
-      [&] {
-        Click(kFore.x + 7, kFore.y + 3);  // colour 14
-        Click(kBack.x + 6, kBack.y + 1);  // colour 6
-      },
-      [&] {
-        sample = SampleAttr();
-        Click(kApply.x + 2, kApply.y);
-      },
-  });
+                                                                     [&] {
+                                                                       Click(kFore.x + 7, kFore.y + 3);  // colour 14
+                                                                       Click(kBack.x + 6, kBack.y + 1);  // colour 6
+                                                                     },
+                                                                     [&] {
+                                                                       sample = SampleAttr();
+                                                                       Click(kApply.x + 2, kApply.y);
+                                                                     },
+                                                                 });
   EXPECT_EQ(sample, 0x6E);
   EXPECT_EQ(result, cmOK);
   EXPECT_EQ(app->AppPalette()[1], 0x6E);
@@ -172,14 +172,15 @@ TEST_F(ColorDialogTest, OpensOnTheRecordedChoice) {
   Lines items;
   std::uint8_t fore = 0xFF;
   const auto result = Open({[&] {
-    entry = shown->Entry();
-    items = Items();
-    fore = shown->ForeSelector()->Color();
-    Key(kbUp);  // back to "Диалоговые окна", which kept its item
-  }, [&] {
-    EXPECT_EQ(shown->Entry(), 33 + 12);
-    Key(kbEsc);
-  }});
+                              entry = shown->Entry();
+                              items = Items();
+                              fore = shown->ForeSelector()->Color();
+                              Key(kbUp);  // back to "Диалоговые окна", which kept its item
+                            },
+                            [&] {
+                              EXPECT_EQ(shown->Entry(), 33 + 12);
+                              Key(kbEsc);
+                            }});
   EXPECT_EQ(result, cmCancel);
   EXPECT_EQ(entry, 10);  // "Кнопки рамки" of the blue window
   EXPECT_EQ(fore, 10);

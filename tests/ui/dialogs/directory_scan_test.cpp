@@ -42,13 +42,13 @@ TEST_F(DirectoryScanTest, ListsParentThenDirectoriesThenMatchingFilesEachSorted)
   const DirListing all = ReadDirectory(tree.Root(), "*.*", 100);
   ASSERT_TRUE(all.ok);
   EXPECT_FALSE(all.too_many);
-  const std::vector<std::string> expected = {
-      "../", "Docs/", "link-to-src/", "src/", "A.TXT", "b.txt", "dangling.txt", "notes", C("Отчёт.txt")};
+  const std::vector<std::string> expected = {"../",   "Docs/",        "link-to-src/", "src/",        "A.TXT",
+                                             "b.txt", "dangling.txt", "notes",        C("Отчёт.txt")};
   EXPECT_EQ(Names(all.entries), expected);
 
   const DirListing txt = ReadDirectory(tree.Root(), "*.txt", 100);
-  const std::vector<std::string> expected_txt = {
-      "../", "Docs/", "link-to-src/", "src/", "A.TXT", "b.txt", "dangling.txt", C("Отчёт.txt")};
+  const std::vector<std::string> expected_txt = {"../",   "Docs/", "link-to-src/", "src/",
+                                                 "A.TXT", "b.txt", "dangling.txt", C("Отчёт.txt")};
   EXPECT_EQ(Names(txt.entries), expected_txt);
 
   // A wildcard that starts with a dot shows the hidden names.
@@ -94,8 +94,7 @@ TEST_F(DirectoryScanTest, MissingOrUnreadableDirectoriesAreReported) {
 }
 
 TEST_F(DirectoryScanTest, SubdirectoriesLeaveOutHiddenOnesAndTheParent) {
-  EXPECT_EQ(Names(ReadSubdirectories(tree.Root())),
-            (std::vector<std::string>{"Docs/", "link-to-src/", "src/"}));
+  EXPECT_EQ(Names(ReadSubdirectories(tree.Root())), (std::vector<std::string>{"Docs/", "link-to-src/", "src/"}));
 }
 
 TEST(FileInfoTest, LinesFollowTheFixedLayoutWithRussianMonths) {
@@ -131,10 +130,9 @@ TEST(DirTreeTest, ShowsTheWayFromTheRootAndTheSubdirectories) {
     texts.push_back(Cp866ToUtf8(n.text));
     paths.push_back(n.path);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Диски", "└─┬/", "  └─┬home", "    └─┬user", "      ├──docs",
-                                             "      └──src"}));
-  EXPECT_EQ(paths, (std::vector<std::string>{"/", "/", "/home", "/home/user", "/home/user/docs",
-                                             "/home/user/src"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Диски", "└─┬/", "  └─┬home", "    └─┬user", "      ├──docs", "      └──src"}));
+  EXPECT_EQ(paths, (std::vector<std::string>{"/", "/", "/home", "/home/user", "/home/user/docs", "/home/user/src"}));
   EXPECT_EQ(tree.current, 3);
 
   const DirTree leaf = BuildDirTree("/", {});

@@ -59,24 +59,19 @@ TEST_F(FileDialogTest, SaveAsHasAnOkButtonAndStartsInTheGivenFilesDirectory) {
   Lines rows;
   std::string header;
   const auto result = Open({[&] {
-                              rows = Rows(kLeft, kTop, kLeft + 49, kTop + 10);
-                              header = Header();
-                              Key(kbEnter);
-                            }},
+                             rows = Rows(kLeft, kTop, kLeft + 49, kTop + 10);
+                             header = Header();
+                             Key(kbEnter);
+                           }},
                            fdOKButton | fdHelpButton, "Сохранить файл как");
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(std::string(name.view()), work + "/docs/plan.txt");
   const Lines expected = {
-      "╔═[■]═════════ Сохранить файл как ══════════════╗",
-      "║                                               ║",
-      "║  Имя                                          ║",
-      "║   plan.txt                   ▐↓▌     OK    ▄  ║",
-      "║                                    ▀▀▀▀▀▀▀▀▀  ║",
-      "║  Файлы                                        ║",
-      "║   ../           │                  Отмена  ▄  ║",
-      "║   old/          │                  ▀▀▀▀▀▀▀▀▀  ║",
-      "║   plan.txt      │                             ║",
-      "║                 │                  Помощь  ▄  ║",
+      "╔═[■]═════════ Сохранить файл как ══════════════╗", "║                                               ║",
+      "║  Имя                                          ║", "║   plan.txt                   ▐↓▌     OK    ▄  ║",
+      "║                                    ▀▀▀▀▀▀▀▀▀  ║", "║  Файлы                                        ║",
+      "║   ../           │                  Отмена  ▄  ║", "║   old/          │                  ▀▀▀▀▀▀▀▀▀  ║",
+      "║   plan.txt      │                             ║", "║                 │                  Помощь  ▄  ║",
   };
   EXPECT_EQ(rows, expected);
   EXPECT_EQ(header, Shown(work + "/docs/*.*"));

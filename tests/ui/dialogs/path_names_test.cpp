@@ -16,15 +16,12 @@ TEST(PathNamesTest, WildcardsMatchTheWayTheDosDialogsDid) {
     bool matches;
   };
   const Case cases[] = {
-      {"notes.txt", "*.*", true},       {"README", "*.*", true},
-      {"README", "*", true},            {"a.b.c", "*.c", true},
-      {"notes.txt", "*.TXT", true},     {"NOTES.TXT", "n*.t?t", true},
-      {"notes.txt", "*.md", false},     {"notes", "notes.*", true},
-      {"notes.bak", "notes.*", true},   {"notes", "*.txt", false},
-      {"ab", "a?", true},               {"a", "a?", false},
-      {"abc", "a*c*", true},            {"xabc", "a*", false},
-      {"", "*", true},                  {"aaa", "*a*a*a*", true},
-      {"aab", "*a*a*a*", false},
+      {"notes.txt", "*.*", true},   {"README", "*.*", true},      {"README", "*", true},
+      {"a.b.c", "*.c", true},       {"notes.txt", "*.TXT", true}, {"NOTES.TXT", "n*.t?t", true},
+      {"notes.txt", "*.md", false}, {"notes", "notes.*", true},   {"notes.bak", "notes.*", true},
+      {"notes", "*.txt", false},    {"ab", "a?", true},           {"a", "a?", false},
+      {"abc", "a*c*", true},        {"xabc", "a*", false},        {"", "*", true},
+      {"aaa", "*a*a*a*", true},     {"aab", "*a*a*a*", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " ~ " + c.pattern);
@@ -42,17 +39,15 @@ TEST(PathNamesTest, PathsAreNormalisedAndExpanded) {
     const char* expected;
   };
   const Case normal[] = {
-      {"/", "/"},          {"//a//b/", "/a/b"}, {"/a/./b/../c", "/a/c"},
-      {"/../..", "/"},     {"a/b", "/a/b"},     {"/a/b/..", "/a"},
+      {"/", "/"}, {"//a//b/", "/a/b"}, {"/a/./b/../c", "/a/c"}, {"/../..", "/"}, {"a/b", "/a/b"}, {"/a/b/..", "/a"},
   };
   for (const Case& c : normal) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(NormalizePath(c.path), c.expected);
   }
   const Case expanded[] = {
-      {"x.txt", "/base/dir/x.txt"}, {"../x", "/base/x"},     {"/abs/y", "/abs/y"},
-      {"~", "/home/me"},            {"~/n.txt", "/home/me/n.txt"}, {"~x", "/base/dir/~x"},
-      {".", "/base/dir"},
+      {"x.txt", "/base/dir/x.txt"},  {"../x", "/base/x"},    {"/abs/y", "/abs/y"}, {"~", "/home/me"},
+      {"~/n.txt", "/home/me/n.txt"}, {"~x", "/base/dir/~x"}, {".", "/base/dir"},
   };
   for (const Case& c : expanded) {
     SCOPED_TRACE(c.path);

@@ -92,8 +92,7 @@ TEST_F(ClipboardTest, FocusLossDisablesTheEditorsCommands) {
   EXPECT_TRUE(Enabled(cmCopy));
   window_->Hide();
   Run();
-  for (std::uint16_t c : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain,
-                          cmSave, cmSaveAs})
+  for (std::uint16_t c : {cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace, cmSearchAgain, cmSave, cmSaveAs})
     EXPECT_FALSE(Enabled(c)) << c;
 }
 

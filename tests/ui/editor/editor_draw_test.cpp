@@ -19,7 +19,8 @@ class EditorDrawTest : public EditorTest {
  protected:
   // Every palette entry is its own number, so a cell's attribute names its entry.
   void UseIndexPalette() {
-    for (int i = 1; i <= kAppPaletteSize; ++i) app->AppPalette()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (int i = 1; i <= kAppPaletteSize; ++i)
+      app->AppPalette()[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     app->Invalidate();
     Run();
   }
@@ -30,10 +31,8 @@ class EditorDrawTest : public EditorTest {
 TEST_F(EditorDrawTest, WindowWithTabsIndicatorAndScrollBars) {
   Open("a\tb\n\tc|\nЖук");
   const Lines expected = {
-      "╔═[■]═════════ Новый файл ═════════[↑]═╗",
-      "║a       b                             ▲",
-      "║        c                             ▒",
-      "║Жук                                   ▒",
+      "╔═[■]═════════ Новый файл ═════════[↑]═╗", "║a       b                             ▲",
+      "║        c                             ▒", "║Жук                                   ▒",
       "║                                      ▒",
   };
   EXPECT_EQ(Rows(0, 1, 40, 6), expected);

@@ -22,7 +22,7 @@ Step S(std::uint16_t key) { return {key, kShiftLeft, nullptr}; }
 Step T(const char* utf8) { return {kbNoKey, 0, utf8}; }
 Step Ch(char c) {
   static const char* const kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
-                                   "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+                                         "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
   return T(kLetters[c - 'a']);
 }
 
@@ -45,8 +45,10 @@ class EditorKeysTest : public EditorTest {
     SCOPED_TRACE(c.name);
     Open(c.before);
     for (const Step& s : c.steps) {
-      if (s.text != nullptr) Type(s.text);
-      else Key(s.key, s.shift);
+      if (s.text != nullptr)
+        Type(s.text);
+      else
+        Key(s.key, s.shift);
     }
     Run();
     EXPECT_EQ(FormatMarked(*Editor()), c.after);
@@ -63,8 +65,7 @@ TEST_F(EditorKeysTest, Movement) {
       {"right stops at the end", "a|bc", {K(kbRight), K(kbRight), K(kbRight)}, "abc|"},
       {"left crosses the line end", "ab\n|cd", {K(kbLeft)}, "ab|\ncd"},
       {"right crosses the line end", "ab|\ncd", {K(kbCtrlD)}, "ab\n|cd"},
-      {"up keeps the column over a short line", "abcdef\nx\nabc|def", {K(kbUp), K(kbUp)},
-       "abc|def\nx\nabcdef"},
+      {"up keeps the column over a short line", "abcdef\nx\nabc|def", {K(kbUp), K(kbUp)}, "abc|def\nx\nabcdef"},
       {"down to a short line's end", "abc|def\nx", {K(kbCtrlX)}, "abcdef\nx|"},
       {"up on the first line stays", "ab|c", {K(kbUp)}, "ab|c"},
       {"home and end", "one\ntw|o\nthree", {K(kbHome)}, "one\n|two\nthree"},
@@ -118,13 +119,17 @@ TEST_F(EditorKeysTest, SelectionWithShift) {
       {"typing replaces the selection", "|abc", {S(kbRight), S(kbRight), T("x")}, "x|c"},
       {"backspace deletes the selection", "a^bc|d", {K(kbBack)}, "a|d"},
       {"del deletes the selection", "a^bc|d", {K(kbDel)}, "a|d"},
-      {"ctrl+K B and K mark a block", "|abc",
-       {K(kbCtrlK), Ch('b'), K(kbRight), K(kbRight), K(kbCtrlK), Ch('k')}, "^ab|c"},
-      {"ctrl+K K backwards", "abc|", {K(kbCtrlK), Ch('b'), K(kbLeft), K(kbLeft), K(kbCtrlK), K(kbCtrlK)},
-       "a|bc^"},
-      {"ctrl+K B's mark follows text typed before it", "ab|cd",
-       {K(kbCtrlK), Ch('b'), K(kbHome), T("xy"), K(kbEnd), K(kbCtrlK), Ch('k')}, "xyab^cd|"},
-      {"ctrl+K B's mark inside deleted text goes to its start", "ab|cd",
+      {"ctrl+K B and K mark a block",
+       "|abc",
+       {K(kbCtrlK), Ch('b'), K(kbRight), K(kbRight), K(kbCtrlK), Ch('k')},
+       "^ab|c"},
+      {"ctrl+K K backwards", "abc|", {K(kbCtrlK), Ch('b'), K(kbLeft), K(kbLeft), K(kbCtrlK), K(kbCtrlK)}, "a|bc^"},
+      {"ctrl+K B's mark follows text typed before it",
+       "ab|cd",
+       {K(kbCtrlK), Ch('b'), K(kbHome), T("xy"), K(kbEnd), K(kbCtrlK), Ch('k')},
+       "xyab^cd|"},
+      {"ctrl+K B's mark inside deleted text goes to its start",
+       "ab|cd",
        {K(kbCtrlK), Ch('b'), K(kbLeft), S(kbRight), S(kbRight), K(kbDel), K(kbEnd), K(kbCtrlK), Ch('k')},
        "a^d|"},
       {"ctrl+K H hides", "a^bc|d", {K(kbCtrlK), Ch('h')}, "abc|d"},

@@ -34,8 +34,7 @@ std::string SaveAsName;
 std::uint16_t RecordingDialog(int code, void* info) {
   Recorded r{code, {}};
   const bool named = (code >= edReadError && code <= edSaveModify) || code >= edFileExists;
-  if (named && info != nullptr)
-    r.name = *static_cast<const std::string*>(info);
+  if (named && info != nullptr) r.name = *static_cast<const std::string*>(info);
   if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(SaveAsName);
   Calls.push_back(r);
   if (Answers.empty()) return cmCancel;
@@ -60,9 +59,8 @@ class FileEditorTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    dir_ = fs::path(::testing::TempDir()) /
-          ("vx_editor_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::path(::testing::TempDir()) / ("vx_editor_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     Calls.clear();
@@ -140,8 +138,8 @@ TEST_F(FileEditorTest, AMissingFileNamedOnTheCommandLineStartsANewText) {
   EXPECT_FALSE(fs::exists(dir_ / "new.BAK"));
   // Other failures are still reported: a directory is no text.
   fs::create_directories(dir_ / "folder");
-  EXPECT_EQ(app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), (dir_ / "folder").string(),
-                                                            wnNoNumber, MissingFile::kStartNew)),
+  EXPECT_EQ(app->InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), (dir_ / "folder").string(), wnNoNumber,
+                                                            MissingFile::kStartNew)),
             nullptr);
   ASSERT_EQ(Calls.size(), 1u);
   EXPECT_EQ(Calls[0].code, edReadError);

@@ -48,9 +48,7 @@ void EditorTest::SetUp() {
   Run();
 }
 
-void EditorTest::TearDown() {
-  app->on_idle = nullptr;
-}
+void EditorTest::TearDown() { app->on_idle = nullptr; }
 
 void EditorTest::IdleStep() {
   if (app->ModalTop() == app.get() || app->ModalTop() == nullptr) return;

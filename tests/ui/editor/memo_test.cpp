@@ -62,11 +62,11 @@ TEST_F(MemoTest, RunsInADialogWithTabAndEnter) {
   Record rec;
   rec.word = "w";
   OnDialog([&] {
-    Key(kbTab);       // from the line to the memo
+    Key(kbTab);  // from the line to the memo
     Type("ab");
-    Key(kbEnter);     // a new line, not the default button
+    Key(kbEnter);  // a new line, not the default button
     Type("c");
-    Key(kbTab);       // on to the button
+    Key(kbTab);  // on to the button
     Key(kbEnter);
   });
   const std::uint16_t result = app->ExecuteDialog(MakeDialog(), &rec);

@@ -33,18 +33,12 @@ TEST_F(SearchTest, FindDialogLayoutAndAFind) {
   });
   Command(cmFind);
   const Lines expected = {
-      "╔═[■]═══════════ Поиск ════════════════╗",
-      "║                                      ║",
-      "║  Текст для поиска                    ║",
-      "║                                 ▐↓▌  ║",
-      "║                                      ║",
-      "║   [ ] Различать строчные/прописные   ║",
-      "║   [ ] Должно совпадать всё слово     ║",
-      "║                                      ║",
-      "║                                      ║",
-      "║                  Поиск  ▄  Отмена ▄  ║",
-      "║                  ▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀  ║",
-      "╚══════════════════════════════════════╝",
+      "╔═[■]═══════════ Поиск ════════════════╗", "║                                      ║",
+      "║  Текст для поиска                    ║", "║                                 ▐↓▌  ║",
+      "║                                      ║", "║   [ ] Различать строчные/прописные   ║",
+      "║   [ ] Должно совпадать всё слово     ║", "║                                      ║",
+      "║                                      ║", "║                  Поиск  ▄  Отмена ▄  ║",
+      "║                  ▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀  ║", "╚══════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(FormatMarked(*Editor()), "one ^two| one\nx");
@@ -63,22 +57,14 @@ TEST_F(SearchTest, ReplaceDialogLayout) {
   });
   Command(cmReplace);
   const Lines expected = {
-      "╔═[■]═══════════ Замена ═══════════════╗",
-      "║                                      ║",
-      "║  Текст для поиска                    ║",
-      "║   старое                        ▐↓▌  ║",
-      "║                                      ║",
-      "║  Новый текст                         ║",
-      "║   новое                         ▐↓▌  ║",
-      "║                                      ║",
-      "║   [ ] Различать строчные/прописные   ║",
-      "║   [ ] Должно совпадать всё слово     ║",
-      "║   [X] Подтверждение перед заменой    ║",
-      "║   [ ] Заменить все                   ║",
-      "║                                      ║",
-      "║                  Замена ▄  Отмена ▄  ║",
-      "║                  ▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀  ║",
-      "╚══════════════════════════════════════╝",
+      "╔═[■]═══════════ Замена ═══════════════╗", "║                                      ║",
+      "║  Текст для поиска                    ║", "║   старое                        ▐↓▌  ║",
+      "║                                      ║", "║  Новый текст                         ║",
+      "║   новое                         ▐↓▌  ║", "║                                      ║",
+      "║   [ ] Различать строчные/прописные   ║", "║   [ ] Должно совпадать всё слово     ║",
+      "║   [X] Подтверждение перед заменой    ║", "║   [ ] Заменить все                   ║",
+      "║                                      ║", "║                  Замена ▄  Отмена ▄  ║",
+      "║                  ▀▀▀▀▀▀▀▀  ▀▀▀▀▀▀▀▀  ║", "╚══════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(FormatMarked(*Editor()), "|text");  // Esc: nothing happens
@@ -97,14 +83,10 @@ TEST_F(SearchTest, NotFoundIsReported) {
   });
   Command(cmFind);
   const Lines expected = {
-      "╔═[■]═══════════════ Ошибка ════════════════════╗",
-      "║                                               ║",
-      "║  Искомая строка не найдена.                   ║",
-      "║                                               ║",
-      "║                                               ║",
-      "║                                               ║",
-      "║                      OK   ▄                   ║",
-      "║                    ▀▀▀▀▀▀▀▀                   ║",
+      "╔═[■]═══════════════ Ошибка ════════════════════╗", "║                                               ║",
+      "║  Искомая строка не найдена.                   ║", "║                                               ║",
+      "║                                               ║", "║                                               ║",
+      "║                      OK   ▄                   ║", "║                    ▀▀▀▀▀▀▀▀                   ║",
       "╚═══════════════════════════════════════════════╝",
   };
   EXPECT_EQ(shown, expected);
@@ -206,8 +188,7 @@ TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {
   });
   Command(cmReplace);
   EXPECT_EQ(FormatMarked(*Editor()), "dog| cat");
-  EXPECT_EQ(TEditor::editorFlags & (efPromptOnReplace | efDoReplace | efBackupFiles),
-            efDoReplace | efBackupFiles);
+  EXPECT_EQ(TEditor::editorFlags & (efPromptOnReplace | efDoReplace | efBackupFiles), efDoReplace | efBackupFiles);
   EXPECT_EQ(HistoryLists().Entry(kReplaceHistory, 0), "dog");
   // Search again replaces the next one as well.
   Command(cmSearchAgain);

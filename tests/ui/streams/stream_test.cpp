@@ -26,8 +26,7 @@ TEST(StreamTest, WritesLittleEndianNumbersAndLengthPrefixedStrings) {
   out.WriteStr("hi");
   out.WriteLongStr("abc");
   out.WriteStr("");
-  const Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xEF, 0xCD, 0xAB, 0x89,
-                          2,    'h',  'i',  3,    0,    'a',  'b',  'c',  0};
+  const Bytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xEF, 0xCD, 0xAB, 0x89, 2, 'h', 'i', 3, 0, 'a', 'b', 'c', 0};
   EXPECT_EQ(out.Bytes(), expected);
 
   TMemoryStream in(out.Bytes());

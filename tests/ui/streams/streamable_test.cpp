@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/streams/memory_stream.h"
 #include "support/process_state.h"
+#include "ui/streams/memory_stream.h"
 
 namespace vx::ui {
 namespace {

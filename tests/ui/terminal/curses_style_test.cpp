@@ -11,8 +11,8 @@ namespace {
 TEST(ColorMode, FollowsTheTerminalsColoursAndPairs) {
   EXPECT_EQ(ChooseColorMode(true, 256, 65536), ColorMode::kColors16);
   EXPECT_EQ(ChooseColorMode(true, 16, 256), ColorMode::kColors16);
-  EXPECT_EQ(ChooseColorMode(true, 8, 64), ColorMode::kColors8);      // xterm, screen
-  EXPECT_EQ(ChooseColorMode(true, 256, 64), ColorMode::kColors8);    // too few pairs for 16
+  EXPECT_EQ(ChooseColorMode(true, 8, 64), ColorMode::kColors8);    // xterm, screen
+  EXPECT_EQ(ChooseColorMode(true, 256, 64), ColorMode::kColors8);  // too few pairs for 16
   EXPECT_EQ(ChooseColorMode(false, 0, 0), ColorMode::kMono);
   EXPECT_EQ(ChooseColorMode(true, 8, 8), ColorMode::kMono);
 }
@@ -51,7 +51,10 @@ TEST(CellStyles, EachAttributeHasItsOwnPairWithItsColours) {
 }
 
 TEST(CellStyles, MonochromeUsesVideoAttributes) {
-  const struct { std::uint8_t attr; CellStyle style; } cases[] = {
+  const struct {
+    std::uint8_t attr;
+    CellStyle style;
+  } cases[] = {
       {0x07, {0, false, false, false, false}}, {0x0F, {0, true, false, false, false}},
       {0x70, {0, false, true, false, false}},  {0x01, {0, false, false, true, false}},
       {0x09, {0, true, false, true, false}},   {0x87, {0, false, false, false, true}},

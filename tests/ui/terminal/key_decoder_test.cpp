@@ -23,23 +23,22 @@ std::uint16_t CodeOfName(const std::string& name) {
 // The names the terminal library reports for the keys the menus, the status
 // line and the editor listen to, as xterm and tmux send them.
 TEST(KeyNames, MapToTheFrameworkCodes) {
-  const struct { const char* name; std::uint16_t code; } cases[] = {
-      {"KEY_F(1)", kbF1},          {"KEY_F(10)", kbF10},        {"KEY_F(12)", kbF12},
-      {"KEY_F(13)", kbShiftF1},    {"KEY_F(15)", kbShiftF3},    {"KEY_F(18)", kbShiftF6},
-      {"KEY_F(21)", kbShiftF9},    {"KEY_F(22)", kbShiftF10},   {"KEY_F(29)", kbCtrlF5},
-      {"KEY_F(34)", kbCtrlF10},    {"KEY_F(41)", kbCtrlF5},     {"KEY_F(51)", kbAltF3},
-      {"KEY_F(58)", kbAltF10},     {"KEY_F(63)", kbAltF3},      {"KEY_SDC", kbShiftDel},
-      {"KEY_SIC", kbShiftIns},     {"kDC5", kbCtrlDel},         {"kIC5", kbCtrlIns},
-      {"kDC3", kbAltDel},          {"kRIT5", kbCtrlRight},      {"kLFT5", kbCtrlLeft},
-      {"kLFT3", kbAltLeft},        {"kPRV5", kbCtrlPgUp},       {"kNXT5", kbCtrlPgDn},
-      {"kHOM5", kbCtrlHome},       {"kEND5", kbCtrlEnd},        {"kUP5", kbCtrlUp},
-      {"kDN3", kbAltDown},         {"kRIT2", kbRight},          {"kDC6", kbCtrlDel},
-      {"KEY_BTAB", kbShiftTab},    {"KEY_BACKSPACE", kbBack},   {"KEY_ENTER", kbEnter},
-      {"KEY_UP", kbUp},            {"KEY_DOWN", kbDown},        {"KEY_LEFT", kbLeft},
-      {"KEY_RIGHT", kbRight},      {"KEY_HOME", kbHome},        {"KEY_END", kbEnd},
-      {"KEY_PPAGE", kbPgUp},       {"KEY_NPAGE", kbPgDn},       {"KEY_IC", kbIns},
-      {"KEY_DC", kbDel},           {"KEY_SLEFT", kbLeft},       {"KEY_SR", kbUp},
-      {"KEY_A1", kbHome},          {"KEY_C3", kbPgDn},          {"KEY_B2", kbCenter},
+  const struct {
+    const char* name;
+    std::uint16_t code;
+  } cases[] = {
+      {"KEY_F(1)", kbF1},       {"KEY_F(10)", kbF10},     {"KEY_F(12)", kbF12},     {"KEY_F(13)", kbShiftF1},
+      {"KEY_F(15)", kbShiftF3}, {"KEY_F(18)", kbShiftF6}, {"KEY_F(21)", kbShiftF9}, {"KEY_F(22)", kbShiftF10},
+      {"KEY_F(29)", kbCtrlF5},  {"KEY_F(34)", kbCtrlF10}, {"KEY_F(41)", kbCtrlF5},  {"KEY_F(51)", kbAltF3},
+      {"KEY_F(58)", kbAltF10},  {"KEY_F(63)", kbAltF3},   {"KEY_SDC", kbShiftDel},  {"KEY_SIC", kbShiftIns},
+      {"kDC5", kbCtrlDel},      {"kIC5", kbCtrlIns},      {"kDC3", kbAltDel},       {"kRIT5", kbCtrlRight},
+      {"kLFT5", kbCtrlLeft},    {"kLFT3", kbAltLeft},     {"kPRV5", kbCtrlPgUp},    {"kNXT5", kbCtrlPgDn},
+      {"kHOM5", kbCtrlHome},    {"kEND5", kbCtrlEnd},     {"kUP5", kbCtrlUp},       {"kDN3", kbAltDown},
+      {"kRIT2", kbRight},       {"kDC6", kbCtrlDel},      {"KEY_BTAB", kbShiftTab}, {"KEY_BACKSPACE", kbBack},
+      {"KEY_ENTER", kbEnter},   {"KEY_UP", kbUp},         {"KEY_DOWN", kbDown},     {"KEY_LEFT", kbLeft},
+      {"KEY_RIGHT", kbRight},   {"KEY_HOME", kbHome},     {"KEY_END", kbEnd},       {"KEY_PPAGE", kbPgUp},
+      {"KEY_NPAGE", kbPgDn},    {"KEY_IC", kbIns},        {"KEY_DC", kbDel},        {"KEY_SLEFT", kbLeft},
+      {"KEY_SR", kbUp},         {"KEY_A1", kbHome},       {"KEY_C3", kbPgDn},       {"KEY_B2", kbCenter},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,8 +54,8 @@ TEST(KeyNames, ShiftedKeysReportTheShiftState) {
 }
 
 TEST(KeyNames, UnknownNamesGiveNoKey) {
-  for (const char* name : {"KEY_MOUSE", "KEY_RESIZE", "kDC", "kDC1", "kDC9", "kDCX", "KEY_F(0)",
-                           "KEY_F(73)", "KEY_F(x)", "KEY_F(1", "KEY_F()", "KEY_F(-1)", "", "k"}) {
+  for (const char* name : {"KEY_MOUSE", "KEY_RESIZE", "kDC", "kDC1", "kDC9", "kDCX", "KEY_F(0)", "KEY_F(73)",
+                           "KEY_F(x)", "KEY_F(1", "KEY_F()", "KEY_F(-1)", "", "k"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(KeyFromCursesName(name).has_value());
   }
@@ -76,13 +75,25 @@ class Decoding : public ::testing::Test {
 };
 
 TEST_F(Decoding, PlainCharactersAndControlKeys) {
-  const struct { char32_t ch; std::uint16_t code; std::uint8_t shift; } cases[] = {
-      {U'a', 0x1E61, 0},        {U'A', 0x1E41, 0},          {U' ', kbSpace, 0},
+  const struct {
+    char32_t ch;
+    std::uint16_t code;
+    std::uint8_t shift;
+  } cases[] = {
+      {U'a', 0x1E61, 0},
+      {U'A', 0x1E41, 0},
+      {U' ', kbSpace, 0},
       {U'ф', static_cast<std::uint16_t>(0x1E00 | CpByte("ф")), 0},
       {U'Я', static_cast<std::uint16_t>(0x2C00 | CpByte("Я")), 0},
-      {U'│', CpByte("│"), 0},       {13, kbEnter, 0},           {10, kbCtrlEnter, kCtrlShift},
-      {9, kbTab, 0},            {127, kbBack, 0},           {8, kbBack, 0},
-      {3, kbCtrlC, kCtrlShift}, {25, kbCtrlY, kCtrlShift},  {1, kbCtrlA, kCtrlShift},
+      {U'│', CpByte("│"), 0},
+      {13, kbEnter, 0},
+      {10, kbCtrlEnter, kCtrlShift},
+      {9, kbTab, 0},
+      {127, kbBack, 0},
+      {8, kbBack, 0},
+      {3, kbCtrlC, kCtrlShift},
+      {25, kbCtrlY, kCtrlShift},
+      {1, kbCtrlA, kCtrlShift},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<unsigned>(c.ch));
@@ -105,11 +116,13 @@ TEST_F(Decoding, CharactersOutsideTheCodePageAreDropped) {
 
 // Alt arrives as Esc followed by the key; Alt+Cyrillic is the Alt code of the key.
 TEST_F(Decoding, EscThenKeyWithinTheDelayIsAlt) {
-  const struct { char32_t ch; std::uint16_t code; } cases[] = {
-      {U'a', kbAltA},    {U'ф', kbAltA}, {U'Ф', kbAltA}, {U'k', kbAltK}, {U'л', kbAltK},
-      {U'd', kbAltD},    {U'в', kbAltD}, {U'1', kbAlt1}, {U'0', kbAlt0}, {127, kbAltBack},
-      {8, kbAltBack},    {9, kbAltTab},  {13, kbAltEnter}, {U' ', kbAltSpace},
-      {U'x', kbAltX},    {U'ч', kbAltX},
+  const struct {
+    char32_t ch;
+    std::uint16_t code;
+  } cases[] = {
+      {U'a', kbAltA},   {U'ф', kbAltA},     {U'Ф', kbAltA}, {U'k', kbAltK},   {U'л', kbAltK}, {U'd', kbAltD},
+      {U'в', kbAltD},   {U'1', kbAlt1},     {U'0', kbAlt0}, {127, kbAltBack}, {8, kbAltBack}, {9, kbAltTab},
+      {13, kbAltEnter}, {U' ', kbAltSpace}, {U'x', kbAltX}, {U'ч', kbAltX},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<unsigned>(c.ch));

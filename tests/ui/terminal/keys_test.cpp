@@ -13,18 +13,18 @@ using test::CpByte;
 
 // The codes the menus and status line are built on must have the PC values.
 TEST(KeyCodes, HaveThePcValues) {
-  const struct { std::uint16_t code, expected; const char* name; } cases[] = {
-      {kbAltBack, 0x0800, "AltBack"},   {kbCtrlIns, 0x0400, "CtrlIns"},
-      {kbShiftIns, 0x0500, "ShiftIns"}, {kbCtrlDel, 0x0600, "CtrlDel"},
-      {kbShiftDel, 0x0700, "ShiftDel"}, {kbAltD, 0x2000, "AltD"},
-      {kbAltK, 0x2500, "AltK"},         {kbAltL, 0x2600, "AltL"},
-      {kbF1, 0x3B00, "F1"},             {kbF10, 0x4400, "F10"},
-      {kbShiftF3, 0x5600, "ShiftF3"},   {kbShiftF9, 0x5C00, "ShiftF9"},
-      {kbCtrlF5, 0x6200, "CtrlF5"},     {kbAltF3, 0x6A00, "AltF3"},
-      {kbEsc, 0x011B, "Esc"},           {kbEnter, 0x1C0D, "Enter"},
-      {kbTab, 0x0F09, "Tab"},           {kbShiftTab, 0x0F00, "ShiftTab"},
-      {kbBack, 0x0E08, "Back"},         {kbAlt1, 0x7800, "Alt1"},
-      {kbAlt0, 0x8100, "Alt0"},         {kbCtrlY, 0x0019, "CtrlY"},
+  const struct {
+    std::uint16_t code, expected;
+    const char* name;
+  } cases[] = {
+      {kbAltBack, 0x0800, "AltBack"}, {kbCtrlIns, 0x0400, "CtrlIns"},   {kbShiftIns, 0x0500, "ShiftIns"},
+      {kbCtrlDel, 0x0600, "CtrlDel"}, {kbShiftDel, 0x0700, "ShiftDel"}, {kbAltD, 0x2000, "AltD"},
+      {kbAltK, 0x2500, "AltK"},       {kbAltL, 0x2600, "AltL"},         {kbF1, 0x3B00, "F1"},
+      {kbF10, 0x4400, "F10"},         {kbShiftF3, 0x5600, "ShiftF3"},   {kbShiftF9, 0x5C00, "ShiftF9"},
+      {kbCtrlF5, 0x6200, "CtrlF5"},   {kbAltF3, 0x6A00, "AltF3"},       {kbEsc, 0x011B, "Esc"},
+      {kbEnter, 0x1C0D, "Enter"},     {kbTab, 0x0F09, "Tab"},           {kbShiftTab, 0x0F00, "ShiftTab"},
+      {kbBack, 0x0E08, "Back"},       {kbAlt1, 0x7800, "Alt1"},         {kbAlt0, 0x8100, "Alt0"},
+      {kbCtrlY, 0x0019, "CtrlY"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,13 +53,16 @@ TEST(PhysicalKeys, RussianLayoutOnUsKeys) {
 }
 
 TEST(AltCodes, FollowThePhysicalKeyInBothLayouts) {
-  const struct { std::string typed; std::uint16_t alt; } cases[] = {
-      {"a", kbAltA}, {"A", kbAltA}, {"ф", kbAltA}, {"Ф", kbAltA},
-      {"k", kbAltK}, {"л", kbAltK}, {"Л", kbAltK}, {"l", kbAltL}, {"д", kbAltL},
-      {"d", kbAltD}, {"в", kbAltD}, {"c", kbAltC}, {"с", kbAltC},  // Latin c, Cyrillic с
-      {"1", kbAlt1}, {"!", kbAlt1}, {"9", kbAlt9}, {"0", kbAlt0}, {"-", kbAltMinus},
-      {"=", kbAltEqual}, {" ", kbAltSpace}, {"х", kbAltLBracket}, {"ё", kbAltBackQuote},
-      {"ю", kbAltPeriod}, {"░", kbNoKey}, {"\t", kbNoKey},
+  const struct {
+    std::string typed;
+    std::uint16_t alt;
+  } cases[] = {
+      {"a", kbAltA},     {"A", kbAltA},     {"ф", kbAltA},        {"Ф", kbAltA},         {"k", kbAltK},
+      {"л", kbAltK},     {"Л", kbAltK},     {"l", kbAltL},        {"д", kbAltL},         {"d", kbAltD},
+      {"в", kbAltD},     {"c", kbAltC},     {"с", kbAltC},  // Latin c, Cyrillic с
+      {"1", kbAlt1},     {"!", kbAlt1},     {"9", kbAlt9},        {"0", kbAlt0},         {"-", kbAltMinus},
+      {"=", kbAltEqual}, {" ", kbAltSpace}, {"х", kbAltLBracket}, {"ё", kbAltBackQuote}, {"ю", kbAltPeriod},
+      {"░", kbNoKey},    {"\t", kbNoKey},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -92,11 +95,13 @@ TEST(CtrlCodes, FollowThePhysicalKey) {
 // Inside an open menu the hot letter answers to either layout; "~C~ледующее"
 // carries a Latin C, which the Cyrillic с on the same key must also select.
 TEST(HotLetters, MatchCaseAndLayoutButNotOtherKeys) {
-  const struct { std::string hot, typed; bool match; } cases[] = {
-      {"Ф", "ф", true},  {"Ф", "Ф", true},  {"Ф", "a", true},  {"Ф", "A", true},
-      {"л", "k", true},  {"л", "Л", true},  {"C", "с", true},  {"C", "c", true},
-      {"С", "C", true},  {"Ф", "s", false}, {"Ф", "ы", false}, {"O", "0", false},
-      {"░", "░", true},  {"░", "▒", false}, {"Ё", "`", true},
+  const struct {
+    std::string hot, typed;
+    bool match;
+  } cases[] = {
+      {"Ф", "ф", true},  {"Ф", "Ф", true},  {"Ф", "a", true}, {"Ф", "A", true},  {"л", "k", true},
+      {"л", "Л", true},  {"C", "с", true},  {"C", "c", true}, {"С", "C", true},  {"Ф", "s", false},
+      {"Ф", "ы", false}, {"O", "0", false}, {"░", "░", true}, {"░", "▒", false}, {"Ё", "`", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hot + " / " + c.typed);
@@ -106,10 +111,13 @@ TEST(HotLetters, MatchCaseAndLayoutButNotOtherKeys) {
 
 // In dialogs a plain letter answers only as the letter shown, in either case.
 TEST(HotLetters, ShownLetterMatchesCaseOnly) {
-  const struct { std::string hot, typed; bool match; } cases[] = {
-      {"Н", "н", true},  {"Н", "Н", true},  {"Н", "y", false}, {"Н", "Y", false}, {"Д", "l", false},
-      {"K", "k", true},  {"K", "K", true},  {"K", "л", false}, {"Ё", "ё", true},  {"Ё", "`", false},
-      {"я", "Я", true},  {"C", "с", false}, {"O", "0", false}, {"░", "░", true},
+  const struct {
+    std::string hot, typed;
+    bool match;
+  } cases[] = {
+      {"Н", "н", true}, {"Н", "Н", true},  {"Н", "y", false}, {"Н", "Y", false}, {"Д", "l", false},
+      {"K", "k", true}, {"K", "K", true},  {"K", "л", false}, {"Ё", "ё", true},  {"Ё", "`", false},
+      {"я", "Я", true}, {"C", "с", false}, {"O", "0", false}, {"░", "░", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hot + " / " + c.typed);

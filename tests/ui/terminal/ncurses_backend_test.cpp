@@ -79,13 +79,28 @@ TEST_P(PtyBackend, TakesTheTerminalSize) {
 // xterm's sequences for the keys of the menus and the status line; for a
 // terminal description without them (screen) the backend teaches them itself.
 TEST_P(PtyBackend, ModifiedKeysArriveAsOneKey) {
-  const struct { const char* bytes; std::uint16_t code; } cases[] = {
-      {"\033OP", kbF1},          {"\033[21~", kbF10},      {"\033[1;2R", kbShiftF3},
-      {"\033[17;2~", kbShiftF6}, {"\033[20;2~", kbShiftF9}, {"\033[15;5~", kbCtrlF5},
-      {"\033[1;3R", kbAltF3},    {"\033[3;2~", kbShiftDel}, {"\033[2;5~", kbCtrlIns},
-      {"\033[2;2~", kbShiftIns}, {"\033[3;5~", kbCtrlDel},  {"\033[1;5D", kbCtrlLeft},
-      {"\033[1;5C", kbCtrlRight}, {"\033[5;5~", kbCtrlPgUp}, {"\033[Z", kbShiftTab},
-      {"\t", kbTab},             {"\r", kbEnter},          {"\x7f", kbBack},
+  const struct {
+    const char* bytes;
+    std::uint16_t code;
+  } cases[] = {
+      {"\033OP", kbF1},
+      {"\033[21~", kbF10},
+      {"\033[1;2R", kbShiftF3},
+      {"\033[17;2~", kbShiftF6},
+      {"\033[20;2~", kbShiftF9},
+      {"\033[15;5~", kbCtrlF5},
+      {"\033[1;3R", kbAltF3},
+      {"\033[3;2~", kbShiftDel},
+      {"\033[2;5~", kbCtrlIns},
+      {"\033[2;2~", kbShiftIns},
+      {"\033[3;5~", kbCtrlDel},
+      {"\033[1;5D", kbCtrlLeft},
+      {"\033[1;5C", kbCtrlRight},
+      {"\033[5;5~", kbCtrlPgUp},
+      {"\033[Z", kbShiftTab},
+      {"\t", kbTab},
+      {"\r", kbEnter},
+      {"\x7f", kbBack},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes + 1);
@@ -95,10 +110,10 @@ TEST_P(PtyBackend, ModifiedKeysArriveAsOneKey) {
 }
 
 TEST_P(PtyBackend, AltAndCyrillicAndLoneEsc) {
-  Type("\033\x7f");   // Alt+Backspace
-  Type("\033k");      // Alt+K
-  Type("\033л");      // Alt+л: the same key
-  Type("\0331");      // Alt+1
+  Type("\033\x7f");  // Alt+Backspace
+  Type("\033k");     // Alt+K
+  Type("\033л");     // Alt+л: the same key
+  Type("\0331");     // Alt+1
   Type("фЯ");
   const std::vector<std::uint16_t> expected = {kbAltBack, kbAltK, kbAltK, kbAlt1, 0x1EE4, 0x2C9F};
   EXPECT_EQ(ReadKeys(expected.size()), expected);
@@ -114,9 +129,7 @@ TEST_P(PtyBackend, UnknownSequencesAreNotTyped) {
   EXPECT_FALSE(backend_->ReadEvent(100).has_value());
 }
 
-TEST_P(PtyBackend, ReadTimesOutWithoutInput) {
-  EXPECT_FALSE(backend_->ReadEvent(30).has_value());
-}
+TEST_P(PtyBackend, ReadTimesOutWithoutInput) { EXPECT_FALSE(backend_->ReadEvent(30).has_value()); }
 
 TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
   ScreenBuffer frame(40, 10);
@@ -130,8 +143,8 @@ TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
   // 0x20 may appear: cells 0x01..0x1F must have become their pictures.
   for (const char c : out) {
     const auto b = static_cast<unsigned char>(c);
-    const bool allowed = b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b' ||
-                         b == '\t' || b == 0x0E || b == 0x0F;
+    const bool allowed =
+        b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b' || b == '\t' || b == 0x0E || b == 0x0F;
     EXPECT_TRUE(allowed && b != 0x7F) << "control byte " << static_cast<int>(b);
   }
   for (const char* glyph : {"☺", "♪", "◘", "♫", "☼", "⌂", "░", "▒", "▓", "╔", "═", "Ф", "я", "■"}) {
@@ -207,8 +220,7 @@ TEST_P(PtyBackend, AVanishedTerminalAsksTheProgramToEnd) {
   EXPECT_EQ(ev->x, SIGHUP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen"));
+INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend, ::testing::Values("xterm-256color", "tmux-256color", "screen"));
 
 // Mouse reports in xterm's SGR form, which tmux and xterm send.
 class PtyMouse : public PtyBackend {};
@@ -219,9 +231,12 @@ class PtyMouse : public PtyBackend {};
 TEST_P(PtyMouse, ReportsArrivingTogetherAreEachAnEvent) {
   using Kind = TerminalEvent::Kind;
   Type("\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<0;7;4M\x1b[<32;9;4M\x1b[<0;9;4m\x1b[<65;9;4M");
-  const struct { Kind kind; int x, y; } expected[] = {
-      {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2}, {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2},
-      {Kind::kMouseDown, 6, 3}, {Kind::kMouseMove, 8, 3}, {Kind::kMouseUp, 8, 3}, {Kind::kMouseWheel, 8, 3},
+  const struct {
+    Kind kind;
+    int x, y;
+  } expected[] = {
+      {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2},   {Kind::kMouseDown, 4, 2}, {Kind::kMouseUp, 4, 2},
+      {Kind::kMouseDown, 6, 3}, {Kind::kMouseMove, 8, 3}, {Kind::kMouseUp, 8, 3},   {Kind::kMouseWheel, 8, 3},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(static_cast<int>(&e - expected));
@@ -282,7 +297,7 @@ TEST_P(PtyGuarded, ATerminationSignalIsOnlyNotedForTheLoop) {
     const auto ev = backend_->ReadEvent(2000);
     ASSERT_TRUE(ev.has_value());
     EXPECT_EQ(ev->kind, TerminalEvent::Kind::kTerminate);
-    EXPECT_EQ(ev->x, SIGTERM);  // the first request is the one kept
+    EXPECT_EQ(ev->x, SIGTERM);     // the first request is the one kept
     EXPECT_TRUE(Drain().empty());  // the handler wrote nothing to the terminal
   }
 }
