@@ -15,6 +15,9 @@ cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/dev -j "$jobs"
 ctest --test-dir build/dev --output-on-failure -j "$jobs"
 
+echo "== style: names (clang-tidy) and layout (clang-format) =="
+bash tools/check-style.sh build/dev
+
 echo "== unit tests in random order, each executable in one process =="
 # CTest runs every test in a process of its own; here each executable runs all
 # of its tests in one process, shuffled, which fails when a test depends on
