@@ -14,8 +14,8 @@ mapfile -t files < <(git ls-files '*.cpp' '*.h')
 mapfile -t units < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' 'tools/*.cpp')
 
 echo "-- names (clang-tidy, ${#units[@]} files)"
-# The compile commands were written for gcc; clang ignores the warning options it does not know.
-tidy_args=(-p "$build" -j "$jobs" -quiet -extra-arg=-Wno-unknown-warning-option)
+# The compile commands were written for gcc: the compiler warnings are that build's business (-w).
+tidy_args=(-p "$build" -j "$jobs" -quiet -extra-arg=-w)
 if [ "$fix" -eq 1 ]; then
   # Fixes are collected, filtered (tools/naming_fix_filter.py) and applied once,
   # so a header used by many files is rewritten once.

@@ -10,7 +10,7 @@ std::string WrapForMemo(std::string_view text, std::size_t width) {
   if (width == 0) return std::string(text);
   std::string out;
   std::size_t line = 0;  // bytes in the current line
-  auto Break = [&] {
+  auto break_line = [&] {
     out += "\r\n";
     line = 0;
   };
@@ -23,7 +23,7 @@ std::string WrapForMemo(std::string_view text, std::size_t width) {
     const std::size_t end = std::min(text.find(' ', at), text.size());
     std::string_view word = text.substr(at, end - at);
     at = end;
-    if (line > 0 && line + 1 + word.size() > width) Break();
+    if (line > 0 && line + 1 + word.size() > width) break_line();
     if (line > 0) {
       out += ' ';
       ++line;
@@ -31,7 +31,7 @@ std::string WrapForMemo(std::string_view text, std::size_t width) {
     while (word.size() > width - line) {  // only a word longer than a whole line
       out.append(word.substr(0, width - line));
       word.remove_prefix(width - line);
-      Break();
+      break_line();
     }
     out.append(word);
     line += word.size();

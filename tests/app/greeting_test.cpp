@@ -63,7 +63,7 @@ TEST_F(GreetingTest, EveryWayOfClosingItEndsTheDialog) {
 
 TEST_F(GreetingTest, ButtonIsTheOnlySelectableView) {
   auto dialog = MakeGreetingDialog();
-  EXPECT_EQ(dialog->size, TPoint(36, 12));
+  EXPECT_EQ(dialog->size, (TPoint{36, 12}));
   EXPECT_TRUE(dialog->title.empty());
   EXPECT_EQ(dialog->options & ofCentered, ofCentered);
   int selectable = 0;

@@ -76,8 +76,9 @@ TEST_F(ControlsTest, MessageBoxTitleComesFromTheKind) {
       {mfInformation, "═ Информация ═"},
       {mfConfirmation, "═ Подтверждение ═"},
   };
-  for (const auto& [kind, title] : kinds) {
+  for (const auto& [each_kind, title] : kinds) {
     SCOPED_TRACE(title);
+    const auto kind = each_kind;  // clang 14 cannot capture a structured binding
     std::string top;
     RunModal([&] { return MessageBox("x", kind | mfOKButton); },
              [&] {

@@ -13,7 +13,6 @@ namespace {
 // The dialog is 69 x 18, centred: screen columns 5..73, rows 3..20.
 constexpr int kLeft = 5;
 constexpr int kTop = 3;
-constexpr TPoint kGroups{8, 6};
 constexpr TPoint kItems{28, 6};
 constexpr TPoint kFore{58, 6};
 constexpr TPoint kBack{58, 12};
