@@ -51,10 +51,10 @@ void CheckLineIndex(const vx::TextBuffer& text) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (all[i] != '\n') continue;
     ++line;
-    Check(line < text.lineCount() && text.LineStart(line) == i + 1);
+    Check(line < text.LineCount() && text.LineStart(line) == i + 1);
     Check(text.LineOf(i) == line - 1 && text.LineOf(i + 1) == line);
   }
-  Check(text.lineCount() == line + 1);
+  Check(text.LineCount() == line + 1);
 }
 
 void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::TextRange& r,
@@ -64,9 +64,9 @@ void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::T
   for (std::size_t k = 0; k < needle.size(); ++k) {
     const auto a = text.at(r.begin + k);
     const auto b = static_cast<std::uint8_t>(needle[k]);
-    Check(options.caseSensitive ? a == b : fold[a] == fold[b]);
+    Check(options.case_sensitive ? a == b : fold[a] == fold[b]);
   }
-  if (options.wholeWords) {
+  if (options.whole_words) {
     Check(r.begin == 0 || !vx::IsWordChar(text.at(r.begin - 1)));
     Check(r.end == text.size() || !vx::IsWordChar(text.at(r.end)));
   }
@@ -74,13 +74,13 @@ void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::T
 
 // The text taken as a file's bytes must decode and encode back to itself.
 void CheckFileRoundTrip(const vx::Document& doc) {
-  std::string bytes = doc.text().Text();
+  std::string bytes = doc.Buffer().Text();
   std::size_t n = bytes.size();
   const vx::FileFormat format = vx::DecodeFileBytes(bytes.data(), n);
   bytes.resize(n);
   std::string again(vx::FilePrefix(format));
   vx::EncodeFileBytes(again, bytes, format);
-  Check(again == doc.text().Text());
+  Check(again == doc.Buffer().Text());
 }
 
 }  // namespace
@@ -88,12 +88,12 @@ void CheckFileRoundTrip(const vx::Document& doc) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
   vx::Document doc(in.Bytes(64));
-  std::vector<std::string> states{doc.text().Text()};  // text after each undo step
+  std::vector<std::string> states{doc.Buffer().Text()};  // text after each undo step
   std::string cleanText = states[0];
   auto recordEdit = [&] {
-    if (doc.history().RedoCount() > 0) return;  // a no-op edit kept the redo tail
-    states.resize(doc.history().UndoCount() + 1);
-    states.back() = doc.text().Text();
+    if (doc.History().RedoCount() > 0) return;  // a no-op edit kept the redo tail
+    states.resize(doc.History().UndoCount() + 1);
+    states.back() = doc.Buffer().Text();
   };
   for (int steps = 0; steps < 200 && !in.empty(); ++steps) {
     const std::size_t length = doc.size();
@@ -117,10 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 3:
-        if (doc.Undo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
+        if (doc.Undo()) Check(doc.Buffer().Text() == states[doc.History().UndoCount()]);
         break;
       case 4:
-        if (doc.Redo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
+        if (doc.Redo()) Check(doc.Buffer().Text() == states[doc.History().UndoCount()]);
         break;
       case 5:
         doc.CloseUndoStep();
@@ -130,13 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const vx::SearchOptions options{(op & 0x10) != 0, (op & 0x20) != 0};
         const std::string needle = in.Bytes(4);
         const std::size_t from = in.Pos(length);
-        if (auto r = vx::FindNext(doc.text(), needle, from, options)) {
+        if (auto r = vx::FindNext(doc.Buffer(), needle, from, options)) {
           Check(r->begin >= from);
-          CheckMatch(doc.text(), needle, *r, options);
+          CheckMatch(doc.Buffer(), needle, *r, options);
         }
-        if (auto r = vx::FindPrevious(doc.text(), needle, from, options)) {
+        if (auto r = vx::FindPrevious(doc.Buffer(), needle, from, options)) {
           Check(r->begin < from);
-          CheckMatch(doc.text(), needle, *r, options);
+          CheckMatch(doc.Buffer(), needle, *r, options);
         }
         break;
       }
@@ -150,18 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 8:
         doc.MarkClean();
-        cleanText = doc.text().Text();
+        cleanText = doc.Buffer().Text();
         break;
       case 9:
         CheckFileRoundTrip(doc);
         break;
     }
-    CheckLineIndex(doc.text());
-    if (!doc.modified()) Check(doc.text().Text() == cleanText);
-    const auto& sel = doc.selection();
+    CheckLineIndex(doc.Buffer());
+    if (!doc.Modified()) Check(doc.Buffer().Text() == cleanText);
+    const auto& sel = doc.CurrentSelection();
     Check(sel.anchor <= doc.size() && sel.cursor <= doc.size());
   }
-  while (doc.Undo()) Check(doc.text().Text() == states[doc.history().UndoCount()]);
-  Check(doc.text().Text() == states[0]);
+  while (doc.Undo()) Check(doc.Buffer().Text() == states[doc.History().UndoCount()]);
+  Check(doc.Buffer().Text() == states[0]);
   return 0;
 }

@@ -98,7 +98,7 @@ void Check(bool condition) {
 
 void CheckEditor(const TEditor& e) {
   Check(e.CursorOffset() <= e.Doc().size());
-  Check(e.Doc().selection().anchor <= e.Doc().size());
+  Check(e.Doc().CurrentSelection().anchor <= e.Doc().size());
   const TPoint at = e.CursorLocation();
   Check(at.y >= e.Delta().y && at.y < e.Delta().y + e.size.y);
   Check(at.x >= e.Delta().x && at.x < e.Delta().x + e.size.x);

@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string saved(vx::FilePrefix(format));
   vx::EncodeFileBytes(saved, text, format);
   if (saved != file) std::abort();
-  if (format.encoding == vx::TextEncoding::utf8 && format.lineEnds != vx::LineEnds::crlf) {
-    const std::string body = format.byteOrderMark ? file.substr(3) : file;
+  if (format.encoding == vx::TextEncoding::kUtf8 && format.line_ends != vx::LineEnds::kCrlf) {
+    const std::string body = format.byte_order_mark ? file.substr(3) : file;
     const vx::Cp866Decoded reference = vx::Utf8ToCp866(body);
-    if (reference.badPosition != 0 || reference.text != text) std::abort();
+    if (reference.bad_position != 0 || reference.text != text) std::abort();
   }
   return 0;
 }

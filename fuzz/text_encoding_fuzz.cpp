@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   for (const auto encoding :
-       {vx::SingleByteEncoding::cp866, vx::SingleByteEncoding::windows1251, vx::SingleByteEncoding::koi8r}) {
+       {vx::SingleByteEncoding::kCp866, vx::SingleByteEncoding::kWindows1251, vx::SingleByteEncoding::kKoi8r}) {
     for (const char b : bytes) {
       const auto byte = static_cast<std::uint8_t>(b);
       Check(vx::UnicodeToSingleByte(encoding, vx::SingleByteToUnicode(encoding, byte)) == byte);

@@ -22,7 +22,7 @@
 
 namespace vx {
 
-enum class SingleByteEncoding { kCp866, kWindows1251, kOi8r };
+enum class SingleByteEncoding { kCp866, kWindows1251, kKoi8r };
 
 namespace single_byte_detail {
 
@@ -102,7 +102,7 @@ constexpr const HighHalf& TableOf(SingleByteEncoding encoding) {
   switch (encoding) {
     case SingleByteEncoding::kWindows1251:
       return kWindows1251;
-    case SingleByteEncoding::kOi8r:
+    case SingleByteEncoding::kKoi8r:
       return kKoi8R;
     case SingleByteEncoding::kCp866:
       break;
@@ -132,7 +132,7 @@ constexpr const ReverseTable& ReverseOf(SingleByteEncoding encoding) {
   switch (encoding) {
     case SingleByteEncoding::kWindows1251:
       return kWindows1251Reverse;
-    case SingleByteEncoding::kOi8r:
+    case SingleByteEncoding::kKoi8r:
       return kKoi8RReverse;
     case SingleByteEncoding::kCp866:
       break;

@@ -10,7 +10,7 @@ namespace {
 #include "text/single_byte_expected.inc"
 
 constexpr std::array kEncodings = {SingleByteEncoding::kCp866, SingleByteEncoding::kWindows1251,
-                                   SingleByteEncoding::kOi8r};
+                                   SingleByteEncoding::kKoi8r};
 constexpr std::array kDecoded = {kCp866Decoded, kWindows1251Decoded, kKoi8RDecoded};
 
 // All 256 bytes of each encoding, both ways, as Python's codecs give them.
