@@ -5,7 +5,7 @@
 
 #include "app/workspace_app.h"
 #include "numeric/calc_options.h"
-#include "settings/replace_file.h"
+#include "storage/replace_file.h"
 #include "ui/controls/history_store.h"
 #include "ui/core/desktop.h"
 #include "ui/core/mouse_input.h"
@@ -89,7 +89,9 @@ bool TWorkspaceApp::SaveDesktop(const std::string& file_name) {
   if (clipboard_window != nullptr) DeskTop()->InsertBefore(std::move(clipboard_window), in_front_of_clipboard);
   // The file is replaced only by a complete desktop, so a failure keeps the
   // previous one.
-  return stream.Ok() && WriteFileReplacing(CutName(file_name), stream.Bytes());
+  ReplaceOptions replace;
+  replace.refuse_read_only = true;  // as the settings file
+  return stream.Ok() && ReplaceFile(CutName(file_name), stream.Bytes(), replace).Ok();
 }
 
 }  // namespace vx

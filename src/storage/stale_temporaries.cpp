@@ -1,4 +1,4 @@
-#include "document/stale_temporaries.h"
+#include "storage/stale_temporaries.h"
 
 #include <dirent.h>
 #include <fcntl.h>
