@@ -72,7 +72,7 @@ ReplaceResult ReplaceByRename(const std::string& target, const ContentWriter& wr
   const std::string directory = DirectoryOf(target);
   const std::string name = BaseNameOf(target);
   RemoveStaleTemporaries(directory, name);
-  std::string temporary = directory + "/." + name + ".XXXXXX";
+  std::string temporary = TemporaryPattern(target);
   PosixFile file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!file.Valid()) return {Stage::kCreate, errno};
   if (const int error = FillTemporary(file, write, old); error != 0) {

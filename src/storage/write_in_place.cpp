@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/posix_file.h"
+#include "storage/stale_temporaries.h"
 
 namespace vx {
 namespace {
@@ -82,7 +83,7 @@ ReplaceResult WriteInPlace(const std::string& target, const ContentWriter& write
                            bool keep_backup) {
   PosixFile file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK));
   if (!file.Valid()) return {Stage::kCreate, errno};
-  std::string copy_name = DirectoryOf(target) + "/." + BaseNameOf(target) + ".XXXXXX";
+  std::string copy_name = TemporaryPattern(target);
   PosixFile copy(::mkostemp(copy_name.data(), O_CLOEXEC));
   if (!copy.Valid()) return {Stage::kCreate, errno};
   if (const int error = MakeCopy(file.Get(), copy.Get(), backup, keep_backup, copy_name); error != 0)

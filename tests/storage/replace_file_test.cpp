@@ -128,6 +128,19 @@ TEST(ReplaceFile, KeepsModeAndOwnerAndMakesTheBackup) {
   EXPECT_EQ(StatOf(dir.Path("new.txt")).st_mode & 07777, 0644u);
 }
 
+// A name of the longest length the system takes is replaced too (its
+// temporary's name is cut to fit), and in place as well (a hard link).
+TEST(ReplaceFile, TheLongestNameIsReplaced) {
+  test::TempDir dir;
+  const std::string path = dir.Write(std::string(255, 'n'), "old\n");
+  ASSERT_TRUE(ReplaceFile(path, std::string_view("new\n")).Ok());
+  EXPECT_EQ(ReadFile(path), "new\n");
+  ASSERT_EQ(::link(path.c_str(), dir.Path("other").c_str()), 0);
+  ASSERT_TRUE(ReplaceFile(path, std::string_view("newer\n")).Ok());
+  EXPECT_EQ(ReadFile(dir.Path("other")), "newer\n");
+  EXPECT_EQ(FileCount(dir.Path()), 2u);
+}
+
 // What is no regular file, or read-only when asked to respect that, is
 // refused before anything is written.
 TEST(ReplaceFile, RefusesWhatItMayNotReplace) {
