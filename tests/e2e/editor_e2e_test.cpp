@@ -127,6 +127,25 @@ TEST_F(EditorE2E, Utf8CyrillicRoundTripsAndAnUneditedSaveIsByteIdentical) {
   Quit();
 }
 
+// A folder whose name code page 866 cannot write (і) holds files like any
+// other: one opens from the command line and saves; the open dialog lists
+// the folder, with the mark where the character cannot be shown.
+TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
+  fs::create_directory(dir_ / "Робочий стіл");
+  WriteFile(dir_ / "Робочий стіл" / "plain.txt", "text\n");
+  Start("'Робочий стіл/plain.txt'", "plain.txt");
+  EXPECT_TRUE(LineReads(0, "text")) << tmux_->Dump();
+  tmux_->Type("new ");
+  ASSERT_TRUE(LineReads(0, "new text")) << tmux_->Dump();
+  tmux_->Keys({"F2"});
+  EXPECT_TRUE(FileHolds(dir_ / "Робочий стіл" / "plain.txt", "new text\n"));
+  Menu("ф", "о", "Открыть...");
+  EXPECT_TRUE(tmux_->WaitForText("Робочий ст?л/")) << tmux_->Dump();
+  tmux_->Keys({"Escape"});
+  ASSERT_TRUE(tmux_->WaitForText("Открыть файл", false)) << tmux_->Dump();
+  Quit();
+}
+
 TEST_F(EditorE2E, OpenDialogOpensTheChosenFileAndStartsOnTheWildcard) {
   WriteFile(dir_ / "chosen.txt", "from the dialog\n");
   Start("", "Новый файл");
