@@ -141,6 +141,7 @@ TEST_F(EditorKeysTest, SelectionWithShift) {
 TEST_F(EditorKeysTest, Editing) {
   const std::vector<Case> cases = {
       {"typing Cyrillic", "|", {T("Жук ёж")}, "Жук ёж|"},
+      {"typing what code page 866 lacks", "|", {T("5 € «ёлка» — 中😀")}, "5 € «ёлка» — 中😀|"},
       {"enter keeps the indentation", "  ab|c", {K(kbEnter)}, "  ab\n  |c"},
       {"enter keeps tabs too", "\t x|", {K(kbEnter)}, "\t x\n\t |"},
       {"enter inside the indentation", " | x", {K(kbEnter)}, " \n | x"},
@@ -176,6 +177,7 @@ TEST_F(EditorKeysTest, UndoAndRedo) {
       {"nothing to undo", "ab|", {K(kbAltBack)}, "ab|"},
       {"a new edit drops the redo", "a|", {T("b"), K(kbAltBack), T("c"), K(kbCtrlQ), Ch('u')}, "ac|"},
       {"typed Cyrillic is one step", "ж|", {T("ёлка"), K(kbAltBack)}, "ж|"},
+      {"typed characters code page 866 lacks too", "a|", {T("€—中😀"), K(kbAltBack)}, "a|"},
       {"redo of it", "ж|", {T("ёлка"), K(kbAltBack), K(kbCtrlQ), Ch('u')}, "жёлка|"},
   };
   for (const Case& c : cases) Check(c);
