@@ -45,7 +45,11 @@ void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int
       for (std::size_t k = std::max(column, first); k < std::min(next, stop); ++k)
         b.MoveChar(static_cast<int>(k - first), ' ', attr, 1);
     } else {
-      PutCharacter(b, static_cast<int>(column - first), text.Text(i, c.end), attr);
+      const int x = static_cast<int>(column - first);
+      if (c.end == i + 1)
+        b.PutCodePoint(x, c.base, attr);  // one byte: ASCII, or an invalid byte as its escape
+      else
+        PutCharacter(b, x, text.Text(i, c.end), attr);
     }
     column = next;
     i = c.end;
