@@ -80,7 +80,8 @@ void TEditor::Load(TStream& s) {
 
 void TMemo::Store(TStream& s) const {
   TEditor::Store(s);
-  s.WriteLongStr(MemoRecordText(Text()).substr(0, BufSize()));
+  const std::string record = MemoRecordText(Text());
+  s.WriteLongStr(record.substr(0, MemoRecordLength(record, BufSize())));
 }
 
 void TMemo::Load(TStream& s) {
