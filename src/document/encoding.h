@@ -1,6 +1,6 @@
 #pragma once
-// The text encoding of files: code page 866 bytes kept as they are, or UTF-8
-// converted to code page 866 on loading and back on saving.
+// The text encodings of files, and the conversion of UTF-8 files to the
+// document's code page 866 text.
 //
 // A file is taken as UTF-8 when the conversion gives its bytes back exactly:
 // it must be valid UTF-8 (no overlong forms, no surrogates), and every
@@ -9,14 +9,25 @@
 // ASCII alone is UTF-8 too, and what is typed into it is saved as UTF-8.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "document/file_progress.h"
+#include "text/single_byte.h"
 
 namespace vx {
 
-enum class TextEncoding { kCp866, kUtf8 };
+// The encodings a text file may be written in. New texts are UTF-8.
+enum class TextEncoding { kUtf8, kCp866, kWindows1251, kKoi8r };
+
+// The name shown to the user: "UTF-8", "CP866", "Windows-1251", "KOI8-R".
+std::string_view EncodingName(TextEncoding encoding);
+// The encoding a command-line name gives, ignoring case: utf-8 (utf8),
+// cp866 (ibm866), windows-1251 (cp1251), koi8-r (koi8r); nullopt for others.
+std::optional<TextEncoding> ParseEncodingName(std::string_view name);
+// The table of a single-byte encoding; nullopt for UTF-8.
+std::optional<SingleByteEncoding> SingleByteOf(TextEncoding encoding);
 
 // True when `bytes` holds a byte above 0x7F.
 bool HasNonAscii(std::string_view bytes);

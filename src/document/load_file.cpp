@@ -17,11 +17,8 @@ namespace {
 // opened large file does not copy it at once.
 std::size_t EditSlack(std::size_t size) { return std::max<std::size_t>(4096, size / 64); }
 
-struct ReadBuffer {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-  std::size_t capacity = 0;
-
+// The file's bytes as read, with room after them.
+struct ReadBuffer : TextBytes {
   void Reserve(std::size_t wanted) {
     if (wanted <= capacity) return;
     auto fresh = std::make_unique_for_overwrite<char[]>(wanted);
@@ -63,7 +60,8 @@ PassProgress Pass(const FileProgress& progress, int pass, std::uint64_t size, st
 
 }  // namespace
 
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format, const FileProgress& progress) {
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format, const FileProgress& progress,
+                        std::optional<TextEncoding> encoding) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
   // files are read, and for them the flag changes nothing.
   PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -78,12 +76,12 @@ FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& f
     buffer.Reserve(size + EditSlack(size));
     if (const int error = ReadAll(file.Get(), buffer, Pass(progress, 0, size, size)); error != 0)
       return {error == ECANCELED ? FileError::kCancelled : FileError::kRead, error};
-    std::size_t text_size = buffer.size;
     FileFormat detected;
     // A file that grew while it was read is measured by what was read.
     const std::uint64_t read = buffer.size;
-    if (!DecodeFileBytes(buffer.data.get(), text_size, detected, Pass(progress, 1, read, read)))
+    if (!DecodeFileBytes(buffer, detected, encoding, Pass(progress, 1, read, read), EditSlack(size)))
       return {FileError::kCancelled, ECANCELED};
+    const std::size_t text_size = buffer.size;
     TextBuffer loaded;
     if (!loaded.Adopt(std::move(buffer.data), text_size, buffer.capacity, Pass(progress, 2, read, text_size)))
       return {FileError::kCancelled, ECANCELED};

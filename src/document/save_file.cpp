@@ -43,13 +43,18 @@ mode_t NewFileMode() {
 int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format, const FileProgress& progress) {
   std::string out(FilePrefix(format));
   out.reserve(kChunk * 3 + 16);
-  for (std::size_t from = 0; from < text.size(); from += kChunk) {
-    const std::size_t to = std::min(text.size(), from + kChunk);
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t to = std::min(text.size(), from + kChunk);
+    // No character is split between two chunks.
+    to += CutForEncoding(text.Text(to, std::min(text.size(), to + 3)), 0);
     auto [first, second] = text.Pieces(from, to);
-    EncodeFileBytes(out, first, format);
-    EncodeFileBytes(out, second, format);
+    const bool encoded =
+        second.empty() ? EncodeFileBytes(out, first, format) : EncodeFileBytes(out, text.Text(from, to), format);
+    // A character the encoding lacks is never dropped: nothing is written.
+    if (!encoded) return EILSEQ;
     if (const int error = WriteAll(fd, out.data(), out.size()); error != 0) return error;
     out.clear();
+    from = to;
     if (progress && !progress(to, text.size())) return ECANCELED;
   }
   return WriteAll(fd, out.data(), out.size());
@@ -94,6 +99,17 @@ int FillTemporary(PosixFile& file, const TextBuffer& text, const FileFormat& for
 
 }  // namespace
 
+bool FitsEncoding(const TextBuffer& text, TextEncoding encoding) {
+  if (encoding == TextEncoding::kUtf8) return true;
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t to = std::min(text.size(), from + kChunk);
+    to += CutForEncoding(text.Text(to, std::min(text.size(), to + 3)), 0);
+    if (!FitsEncoding(text.Text(from, to), encoding)) return false;
+    from = to;
+  }
+  return true;
+}
+
 std::string BackupName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   const std::size_t name_start = slash == std::string_view::npos ? 0 : slash + 1;
@@ -105,6 +121,7 @@ std::string BackupName(std::string_view path) {
 
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
                         const SaveOptions& options, const FileProgress& progress) {
+  if (!FitsEncoding(text, format.encoding)) return {FileError::kUnencodable, EILSEQ};
   const std::string target = ResolveTarget(path);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;

@@ -16,11 +16,10 @@ struct Decoded {
   FileFormat format;
 };
 
-Decoded Decode(std::string bytes) {
-  std::size_t size = bytes.size();
-  const FileFormat format = DecodeFileBytes(bytes.data(), size);
-  bytes.resize(size);
-  return {bytes, format};
+Decoded Decode(const std::string& bytes) {
+  FileFormat format;
+  std::string text = DecodeFileBytes(bytes, format);
+  return {text, format};
 }
 
 std::string Encode(std::string_view text, const FileFormat& format) {
@@ -65,12 +64,14 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
       {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F", LineEnds::kLf,
        TextEncoding::kCp866, false},
       {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::kCp866, false},
-      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf, TextEncoding::kCp866, false},
+      // Not UTF-8: read in the single-byte encoding that looks most like Russian.
+      {"Latin-1 bytes are read as a Russian encoding", "caf\xE9 na\xEFve", C("cafИ naОve"), LineEnds::kLf,
+       TextEncoding::kKoi8r, false},
       {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf, TextEncoding::kCp866,
        false},
       {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf, TextEncoding::kCp866, false},
-      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5), LineEnds::kCrlf,
-       TextEncoding::kCp866, false},
+      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b", 3) + C("я") + "\n", LineEnds::kCrlf,
+       TextEncoding::kWindows1251, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
