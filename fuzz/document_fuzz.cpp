@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in(data, size);
   vx::Document doc(in.Bytes(64));
   std::vector<std::string> states{doc.Buffer().Text()};  // text after each undo step
-  std::string cleanText = states[0];
-  auto recordEdit = [&] {
+  std::string clean_text = states[0];
+  auto record_edit = [&] {
     if (doc.History().RedoCount() > 0) return;  // a no-op edit kept the redo tail
     states.resize(doc.History().UndoCount() + 1);
     states.back() = doc.Buffer().Text();
@@ -100,18 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (op % 10) {
       case 0:
         doc.Insert(in.Pos(length), in.Bytes(8), kind);
-        recordEdit();
+        record_edit();
         break;
       case 1: {
         const std::size_t a = in.Pos(length);
         doc.Erase(a, in.Pos(length), kind);
-        recordEdit();
+        record_edit();
         break;
       }
       case 2: {
         const std::size_t a = in.Pos(length);
         doc.Replace(a, in.Pos(length), in.Bytes(8), kind);
-        recordEdit();
+        record_edit();
         break;
       }
       case 3:
@@ -143,19 +143,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string needle = in.Bytes(3);
         const std::string replacement = in.Bytes(3);
         doc.ReplaceAll(needle, replacement, options, in.Pos(length));
-        recordEdit();
+        record_edit();
         break;
       }
       case 8:
         doc.MarkClean();
-        cleanText = doc.Buffer().Text();
+        clean_text = doc.Buffer().Text();
         break;
       case 9:
         CheckFileRoundTrip(doc);
         break;
     }
     CheckLineIndex(doc.Buffer());
-    if (!doc.Modified()) Check(doc.Buffer().Text() == cleanText);
+    if (!doc.Modified()) Check(doc.Buffer().Text() == clean_text);
     const auto& sel = doc.CurrentSelection();
     Check(sel.anchor <= doc.size() && sel.cursor <= doc.size());
   }
