@@ -68,6 +68,7 @@ std::optional<TextEncoding> ToText(char* data, std::size_t& size, TextEncoding e
     if (conversion == Utf8Conversion::kStopped) return std::nullopt;
     return conversion == Utf8Conversion::kConverted ? TextEncoding::kUtf8 : TextEncoding::kCp866;
   }
+  if (encoding == TextEncoding::kCp866) return encoding;  // the text's own form
   const ToCp866Table& table = ToCp866(*SingleByteOf(encoding));
   for (std::size_t i = 0; i < size; ++i)
     if (table[static_cast<unsigned char>(data[i])] < 0) return TextEncoding::kCp866;
@@ -116,14 +117,19 @@ bool DecodeFileBytes(TextBytes& bytes, FileFormat& format, std::optional<TextEnc
   FileFormat found;
   char* data = bytes.data.get();
   std::size_t size = bytes.size;
-  std::string_view file(data, size);
-  const TextEncoding encoding = given ? *given : DetectEncoding(file);
+  const std::string_view file(data, size);
+  const bool marked = file.starts_with(kByteOrderMark);
+  // Most files are UTF-8, and reading them as UTF-8 is the test that they
+  // are: only a file that fails it goes through the detection.
+  const TextEncoding encoding = given.value_or(TextEncoding::kUtf8);
   std::size_t skipped = 0;
-  if (encoding == TextEncoding::kUtf8 && file.starts_with(kByteOrderMark)) skipped = kByteOrderMark.size();
+  if (encoding == TextEncoding::kUtf8 && marked) skipped = kByteOrderMark.size();
   std::size_t rest = size - skipped;
   PassProgress pass = progress;
   if (progress && skipped > 0) pass = [&](std::size_t done) { return progress(skipped + done); };
-  const auto reading = ToText(data + skipped, rest, encoding, pass);
+  auto reading = ToText(data + skipped, rest, encoding, pass);
+  if (reading && !given && !marked && *reading != TextEncoding::kUtf8)
+    reading = ToText(data, rest, DetectEncoding(file), pass);
   if (!reading) return false;
   found.encoding = *reading;
   // A mark that is not read as one stays in the text.
