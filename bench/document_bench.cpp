@@ -76,7 +76,8 @@ BENCHMARK(BM_Open20MiB)
 // A 20 MiB file in Windows-1251 (0) or KOI8-R (1): the encoding is detected
 // from its letters, then the text is converted through a table.
 void BM_OpenSingleByte20MiB(benchmark::State& state) {
-  const SingleByteEncoding encoding = state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
+  const SingleByteEncoding encoding =
+      state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
   std::string bytes;
   AppendSingleByte(bytes, encoding, Cp866ToUtf8(MakeText(k20MiB)));
   const std::string path = WriteTemp("vx_bench_open_single_byte.txt", bytes);
