@@ -2,8 +2,8 @@
 // Decodes arbitrary bytes as a text file's contents (encoding detected or
 // given, byte order mark, line ends). For the detected encoding and for each
 // encoding given, saving the decoded text in the format found must give the
-// same bytes back; a file taken as UTF-8 must hold exactly the characters
-// the reference conversion gives. The single-byte conversions on their own
+// same bytes back; a UTF-8 file is its own text and a single-byte one holds
+// the characters of its table. The single-byte conversions on their own
 // round-trip too, also when the text is cut where writing cuts it.
 
 #include <cstddef>
@@ -15,7 +15,8 @@
 #include "document/detect_encoding.h"
 #include "document/file_format.h"
 #include "document/single_byte_text.h"
-#include "text/cp866.h"
+#include "text/single_byte.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -23,18 +24,26 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+// The characters of `bytes` one by one through the table.
+std::u32string Reference(vx::SingleByteEncoding encoding, std::string_view bytes) {
+  std::u32string text;
+  for (const char c : bytes) text += vx::SingleByteToUnicode(encoding, static_cast<std::uint8_t>(c));
+  return text;
+}
+
 void CheckRoundTrip(const std::string& file, std::optional<vx::TextEncoding> given) {
   vx::FileFormat format;
   const std::string text = vx::DecodeFileBytes(file, format, given);
-  if (!given) Check(format.encoding == vx::DetectEncoding(file) || format.encoding == vx::TextEncoding::kCp866);
+  if (!given) Check(format.encoding == vx::DetectEncoding(file));
   Check(vx::FitsEncoding(text, format.encoding));
   std::string saved(vx::FilePrefix(format));
   Check(vx::EncodeFileBytes(saved, text, format));
   Check(saved == file);
-  if (format.encoding == vx::TextEncoding::kUtf8 && format.line_ends != vx::LineEnds::kCrlf) {
+  // A UTF-8 file is its own text; a single-byte one the reference decoding.
+  if (format.line_ends != vx::LineEnds::kCrlf) {
     const std::string body = format.byte_order_mark ? file.substr(3) : file;
-    const vx::Cp866Decoded reference = vx::Utf8ToCp866(body);
-    Check(reference.bad_position == 0 && reference.text == text);
+    const auto single_byte = vx::SingleByteOf(format.encoding);
+    Check(text == (single_byte ? vx::EncodeUtf8Lenient(Reference(*single_byte, body)) : body));
   }
 }
 

@@ -1,11 +1,12 @@
 #include "document/file_format.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "document/detect_encoding.h"
-#include "text/cp866.h"
+#include "document/single_byte_text.h"
+#include "text/utf8.h"
 
 namespace vx {
 
@@ -13,153 +14,109 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The document holds code page 866 text. The functions of this block are the
-// only ones that know it: they turn the bytes of a file in its encoding into
-// that text and back.
-//
-// A file in another single-byte encoding is read into code page 866 when
-// each of its characters has a code there, and so is a UTF-8 file; a file
-// with a character code page 866 lacks is kept as its bytes, read as code
-// page 866, so that saving writes them back unchanged.
-
-// The code page 866 code of each byte of a single-byte encoding, -1 where
-// it has none.
-using ToCp866Table = std::array<std::int16_t, 256>;
-
-constexpr ToCp866Table MakeToCp866(SingleByteEncoding encoding) {
-  ToCp866Table table{};
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    const auto code =
-        UnicodeToSingleByte(SingleByteEncoding::kCp866, SingleByteToUnicode(encoding, static_cast<std::uint8_t>(byte)));
-    table[byte] = code && !IsEscapedByte(SingleByteToUnicode(encoding, static_cast<std::uint8_t>(byte)))
-                      ? static_cast<std::int16_t>(*code)
-                      : std::int16_t{-1};
-  }
-  return table;
-}
-
-// The way back: the byte of each code page 866 code in the encoding, -1
-// where it has none.
-constexpr ToCp866Table MakeFromCp866(SingleByteEncoding encoding) {
-  ToCp866Table table{};
-  for (unsigned code = 0; code < 256; ++code) {
-    const auto byte = UnicodeToSingleByte(encoding, Cp866ToUnicode(static_cast<std::uint8_t>(code)));
-    table[code] = byte ? static_cast<std::int16_t>(*byte) : std::int16_t{-1};
-  }
-  return table;
-}
-
-constexpr std::array<ToCp866Table, 3> kToCp866 = {MakeToCp866(SingleByteEncoding::kCp866),
-                                                  MakeToCp866(SingleByteEncoding::kWindows1251),
-                                                  MakeToCp866(SingleByteEncoding::kKoi8r)};
-constexpr std::array<ToCp866Table, 3> kFromCp866 = {MakeFromCp866(SingleByteEncoding::kCp866),
-                                                    MakeFromCp866(SingleByteEncoding::kWindows1251),
-                                                    MakeFromCp866(SingleByteEncoding::kKoi8r)};
-
-const ToCp866Table& ToCp866(SingleByteEncoding encoding) { return kToCp866[static_cast<std::size_t>(encoding)]; }
-const ToCp866Table& FromCp866(SingleByteEncoding encoding) { return kFromCp866[static_cast<std::size_t>(encoding)]; }
-
-// Reads file bytes in `encoding` (after any byte order mark) as the text, in
-// place; returns the encoding the text is then saved in (code page 866 when
-// the file's characters do not all fit), or nullopt when `progress` stopped it.
-std::optional<TextEncoding> ToText(char* data, std::size_t& size, TextEncoding encoding, const PassProgress& progress) {
-  if (encoding == TextEncoding::kUtf8) {
-    const auto conversion = ConvertUtf8ToCp866InPlace(data, size, progress);
-    if (conversion == Utf8Conversion::kStopped) return std::nullopt;
-    return conversion == Utf8Conversion::kConverted ? TextEncoding::kUtf8 : TextEncoding::kCp866;
-  }
-  if (encoding == TextEncoding::kCp866) return encoding;  // the text's own form
-  const ToCp866Table& table = ToCp866(*SingleByteOf(encoding));
-  for (std::size_t i = 0; i < size; ++i)
-    if (table[static_cast<unsigned char>(data[i])] < 0) return TextEncoding::kCp866;
-  for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<char>(table[static_cast<unsigned char>(data[i])]);
-  return encoding;
-}
-
-std::size_t TextUnencodable(std::string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) return std::string_view::npos;
-  const ToCp866Table& table = FromCp866(*SingleByteOf(encoding));
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (table[static_cast<unsigned char>(text[i])] < 0) return i;
-  return std::string_view::npos;
-}
-
-bool AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) {
-    AppendCp866AsUtf8(out, piece);
-    return true;
-  }
-  if (encoding == TextEncoding::kCp866) {
-    out.append(piece);
-    return true;
-  }
-  const ToCp866Table& table = FromCp866(*SingleByteOf(encoding));
-  for (const char c : piece) {
-    const std::int16_t byte = table[static_cast<unsigned char>(c)];
-    if (byte < 0) return false;
-    out.push_back(static_cast<char>(byte));
+// Whether `bytes` are valid UTF-8, checked a chunk at a time between
+// reports; nullopt when `progress` stopped it.
+std::optional<bool> CheckUtf8(std::string_view bytes, std::size_t reported_before, const PassProgress& progress) {
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    const std::size_t to = progress ? std::min(bytes.size(), from + kProgressChunk) : bytes.size();
+    const std::size_t bad = FindInvalidUtf8(bytes.substr(from, to - from));
+    if (bad != std::string_view::npos) {
+      // A sequence cut by the chunk's end is checked again with the next chunk.
+      if (to == bytes.size() || from + bad + 4 <= to) return false;
+      from += bad;
+    } else {
+      from = to;
+    }
+    if (progress && from < bytes.size() && !progress(reported_before + from)) return std::nullopt;
   }
   return true;
 }
 
-std::size_t TextCut(std::string_view text, std::size_t pos) {
-  (void)text;
-  return pos;
+// The text of a single-byte file as UTF-8, the form of every document's text,
+// in a fresh buffer with `slack` bytes of room after it; converted a chunk at
+// a time between reports. False when `progress` stopped it.
+bool DecodeSingleByteFile(TextBytes& bytes, SingleByteEncoding encoding, std::size_t slack,
+                          const PassProgress& progress) {
+  const std::string_view file(bytes.data.get(), bytes.size);
+  const std::size_t size = DecodedSize(encoding, file);
+  TextBytes text;
+  text.capacity = size + slack;
+  text.data = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(text.capacity, 1));
+  char* out = text.data.get();
+  for (std::size_t from = 0; from < file.size();) {
+    const std::size_t to = progress ? std::min(file.size(), from + kProgressChunk) : file.size();
+    out = DecodeSingleByte(encoding, file.substr(from, to - from), out);
+    from = to;
+    if (progress && from < file.size() && !progress(from)) return false;
+  }
+  text.size = size;
+  bytes = std::move(text);
+  return true;
 }
-
-// End of the block that knows the document's text.
 
 }  // namespace
 
 bool DecodeFileBytes(TextBytes& bytes, FileFormat& format, std::optional<TextEncoding> given,
                      const PassProgress& progress, std::size_t slack) {
-  (void)slack;  // the text is never longer than the file
   FileFormat found;
-  char* data = bytes.data.get();
-  std::size_t size = bytes.size;
-  const std::string_view file(data, size);
-  const bool marked = file.starts_with(kByteOrderMark);
-  // Most files are UTF-8, and reading them as UTF-8 is the test that they
-  // are: only a file that fails it goes through the detection.
-  const TextEncoding encoding = given.value_or(TextEncoding::kUtf8);
-  std::size_t skipped = 0;
-  if (encoding == TextEncoding::kUtf8 && marked) skipped = kByteOrderMark.size();
-  std::size_t rest = size - skipped;
-  PassProgress pass = progress;
-  if (progress && skipped > 0) pass = [&](std::size_t done) { return progress(skipped + done); };
-  auto reading = ToText(data + skipped, rest, encoding, pass);
-  if (reading && !given && !marked && *reading != TextEncoding::kUtf8)
-    reading = ToText(data, rest, DetectEncoding(file), pass);
-  if (!reading) return false;
-  found.encoding = *reading;
-  // A mark that is not read as one stays in the text.
-  if (skipped > 0 && found.encoding == TextEncoding::kUtf8) {
-    std::memmove(data, data + skipped, rest);
-    size = rest;
-    found.byte_order_mark = true;
-  } else {
-    size = skipped + rest;
+  std::string_view file(bytes.data.get(), bytes.size);
+  const std::size_t mark = file.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  if (given) {
+    found.encoding = *given;
+  } else if (mark == 0) {
+    // Most files are UTF-8, and this check is all they need: only a file
+    // that fails it goes through the detection.
+    const std::optional<bool> utf8 = CheckUtf8(file, 0, progress);
+    if (!utf8) return false;
+    found.encoding = *utf8 ? TextEncoding::kUtf8 : DetectEncoding(file);
   }
-  found.line_ends = DetectLineEnds(std::string_view(data, size));
-  if (found.line_ends == LineEnds::kCrlf) size = CrLfToLfInPlace(data, size);
-  bytes.size = size;
+  if (found.encoding == TextEncoding::kUtf8) {
+    // A UTF-8 file is its own text, any invalid bytes included.
+    found.byte_order_mark = mark != 0;
+    std::memmove(bytes.data.get(), bytes.data.get() + mark, bytes.size - mark);
+    bytes.size -= mark;
+  } else if (!DecodeSingleByteFile(bytes, *SingleByteOf(found.encoding), slack, progress)) {
+    return false;
+  }
+  char* data = bytes.data.get();
+  found.line_ends = DetectLineEnds(std::string_view(data, bytes.size));
+  if (found.line_ends == LineEnds::kCrlf) bytes.size = CrLfToLfInPlace(data, bytes.size);
   format = found;
   return true;
 }
 
-std::string DecodeFileBytes(std::string_view file, FileFormat& format, std::optional<TextEncoding> given) {
+std::string DecodeFileBytes(std::string_view file, FileFormat& format, std::optional<TextEncoding> given,
+                            const PassProgress& progress) {
   TextBytes bytes;
   bytes.data = std::make_unique<char[]>(file.size() + 1);
   if (!file.empty()) std::memcpy(bytes.data.get(), file.data(), file.size());
   bytes.size = file.size();
   bytes.capacity = file.size() + 1;
-  DecodeFileBytes(bytes, format, given);
+  if (!DecodeFileBytes(bytes, format, given, progress)) return {};
   return std::string(bytes.data.get(), bytes.size);
 }
 
-std::size_t FindUnencodable(std::string_view text, TextEncoding encoding) { return TextUnencodable(text, encoding); }
+std::size_t FindUnencodable(std::string_view text, TextEncoding encoding) {
+  // UTF-8 holds every character, and the bytes of invalid sequences as they are.
+  const auto single_byte = SingleByteOf(encoding);
+  return single_byte ? FindUnencodable(*single_byte, text) : std::string_view::npos;
+}
 
-std::size_t CutForEncoding(std::string_view text, std::size_t pos) { return TextCut(text, pos); }
+std::size_t CutForEncoding(std::string_view text, std::size_t pos) { return SafeCut(text, pos); }
+
+namespace {
+
+bool AppendPiece(std::string& out, std::string_view piece, TextEncoding encoding) {
+  const auto single_byte = SingleByteOf(encoding);
+  if (!single_byte) {
+    out.append(piece);
+    return true;
+  }
+  return AppendSingleByte(out, *single_byte, piece);
+}
+
+}  // namespace
 
 bool EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format) {
   if (format.line_ends != LineEnds::kCrlf) return AppendPiece(out, text, format.encoding);

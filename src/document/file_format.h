@@ -30,16 +30,18 @@ struct TextBytes {
   std::size_t capacity = 0;
 };
 
-// Turns the file bytes in `bytes` into text (LF line ends) and sets `format`
-// to what it found: the encoding `given`, or the one DetectEncoding sees.
-// Reports the bytes done so far every kProgressChunk bytes; false when
-// `progress` stopped it, and the bytes are then to be dropped. The buffer
-// may be replaced by a larger one, keeping `slack` bytes of room at the end.
+// Turns the file bytes in `bytes` into the document's text (UTF-8, LF line
+// ends) and sets `format` to what it found: the encoding `given`, or the one
+// DetectEncoding sees. A UTF-8 file stays as it is (without its byte order
+// mark), invalid bytes too; a single-byte file is decoded into a new buffer
+// with `slack` bytes of room after the text. Reports the bytes done so far
+// every kProgressChunk bytes; false when `progress` stopped it, and the
+// bytes are then to be dropped.
 bool DecodeFileBytes(TextBytes& bytes, FileFormat& format, std::optional<TextEncoding> given = std::nullopt,
                      const PassProgress& progress = {}, std::size_t slack = 0);
 // The same for a string (tests, fuzzing): the text, and the format found.
-std::string DecodeFileBytes(std::string_view file, FileFormat& format,
-                            std::optional<TextEncoding> given = std::nullopt);
+std::string DecodeFileBytes(std::string_view file, FileFormat& format, std::optional<TextEncoding> given = std::nullopt,
+                            const PassProgress& progress = {});
 
 // The offset of the first character of `text` that `encoding` cannot hold;
 // npos when the text can be saved in that encoding.

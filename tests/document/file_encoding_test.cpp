@@ -15,7 +15,6 @@
 namespace vx {
 namespace {
 
-using test::C;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -46,11 +45,11 @@ TEST(FileEncoding, EachEncodingIsDetectedAndSavedBackByteForByte) {
     ASSERT_TRUE(doc.Load(path).Ok());
     EXPECT_EQ(doc.Format().encoding, f.encoding);
     EXPECT_EQ(doc.Format().line_ends, LineEnds::kCrlf);
-    EXPECT_EQ(doc.Buffer().Text(), C("Утром шёл снег, и дорога к станции стала белой.\nМы ждали поезда почти час.\n"));
+    EXPECT_EQ(doc.Buffer().Text(), "Утром шёл снег, и дорога к станции стала белой.\nМы ждали поезда почти час.\n");
     ASSERT_TRUE(doc.Save(path).Ok());
     EXPECT_EQ(ReadFile(path), f.bytes);
     // An edit is written in the file's encoding and line ends, after the mark.
-    doc.Insert(0, C("Ёж\n"));
+    doc.Insert(0, "Ёж\n");
     ASSERT_TRUE(doc.Save(path).Ok());
     const std::size_t mark = doc.Format().byte_order_mark ? 3 : 0;
     const std::string added =
@@ -66,7 +65,7 @@ TEST(FileEncoding, AGivenEncodingIsReadAndKeptForSaving) {
   Document doc;
   ASSERT_TRUE(doc.Load(path, {}, TextEncoding::kKoi8r).Ok());
   EXPECT_EQ(doc.Format().encoding, TextEncoding::kKoi8r);
-  EXPECT_EQ(doc.Buffer().Text(), C("оПХБЕР\n"));
+  EXPECT_EQ(doc.Buffer().Text(), "оПХБЕР\n");
   ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), bytes);
 }
@@ -77,7 +76,7 @@ TEST(FileEncoding, ATextTheEncodingCannotHoldIsNeverSavedInIt) {
   const std::string path = dir.Write("w.txt", bytes);
   Document doc;
   ASSERT_TRUE(doc.Load(path).Ok());
-  doc.Insert(0, C("═"));  // Windows-1251 has no box drawing
+  doc.Insert(0, "═");  // Windows-1251 has no box drawing
   EXPECT_FALSE(doc.Fits(TextEncoding::kWindows1251));
   EXPECT_TRUE(doc.Fits(TextEncoding::kCp866));
   EXPECT_EQ(doc.Save(path).error, FileError::kUnencodable);
