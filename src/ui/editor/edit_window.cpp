@@ -22,7 +22,8 @@ V* InsertHidden(TWindow& window, std::unique_ptr<V> view) {
 
 }  // namespace
 
-TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number, MissingFile missing)
+TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number, MissingFile missing,
+                         std::optional<TextEncoding> encoding)
     : TWindow(bounds, std::string(), window_number) {
   options |= ofTileable;
   auto* h_bar = InsertHidden(*this, std::make_unique<TScrollBar>(TRect(18, size.y - 1, size.x - 2, size.y)));
@@ -30,7 +31,7 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
   auto* indicator = InsertHidden(*this, std::make_unique<TIndicator>(TRect(2, size.y - 1, 16, size.y)));
   TRect inside = GetExtent();
   inside.Grow(-1, -1);
-  editor = Insert(std::make_unique<TFileEditor>(inside, h_bar, v_bar, indicator, file_name, missing));
+  editor = Insert(std::make_unique<TFileEditor>(inside, h_bar, v_bar, indicator, file_name, missing, encoding));
 }
 
 std::string TEditWindow::GetTitle(int max_size) const {
