@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "document/char_class.h"
+#include "document/characters.h"
 #include "document/document.h"
 #include "document/file_format.h"
 #include "document/search.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -60,15 +62,15 @@ void CheckLineIndex(const vx::TextBuffer& text) {
 void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::TextRange& r,
                 const vx::SearchOptions& options) {
   Check(r.end - r.begin == needle.size() && r.end <= text.size());
-  const auto& fold = vx::FoldCaseTable();
-  for (std::size_t k = 0; k < needle.size(); ++k) {
-    const auto a = text.at(r.begin + k);
-    const auto b = static_cast<std::uint8_t>(needle[k]);
-    Check(options.case_sensitive ? a == b : fold[a] == fold[b]);
-  }
+  Check(vx::IsCharBoundary(text, r.begin) && vx::IsCharBoundary(text, r.end));
+  const std::u32string found = vx::DecodeUtf8Lenient(text.Text(r.begin, r.end));
+  const std::u32string wanted = vx::DecodeUtf8Lenient(needle);
+  Check(found.size() == wanted.size());
+  for (std::size_t k = 0; k < found.size() && k < wanted.size(); ++k)
+    Check(options.case_sensitive ? found[k] == wanted[k] : vx::ToLowerLetter(found[k]) == vx::ToLowerLetter(wanted[k]));
   if (options.whole_words) {
-    Check(r.begin == 0 || !vx::IsWordChar(text.at(r.begin - 1)));
-    Check(r.end == text.size() || !vx::IsWordChar(text.at(r.end)));
+    Check(r.begin == 0 || !vx::IsWordChar(vx::CodePointAt(text, vx::PrevCharOffset(text, r.begin)).code));
+    Check(r.end == text.size() || !vx::IsWordChar(vx::CodePointAt(text, r.end).code));
   }
 }
 

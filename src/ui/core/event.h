@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/core/geometry.h"
+#include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
@@ -35,6 +36,7 @@ struct KeyDownEvent {
   std::uint8_t char_code = 0;  // code page 866 character, 0 for none
   std::uint8_t scan_code = 0;  // high byte of key_code
   std::uint8_t shift = 0;      // ShiftState bits (ui/terminal/backend.h)
+  char32_t text = 0;           // the Unicode character typed, 0 for none
 };
 
 struct MouseEvent {
@@ -59,7 +61,7 @@ struct TEvent {
   static TEvent Key(std::uint16_t key_code, std::uint8_t char_code = 0, std::uint8_t shift = 0) {
     TEvent e;
     e.what = evKeyDown;
-    e.key_down = {key_code, char_code, static_cast<std::uint8_t>(key_code >> 8), shift};
+    e.key_down = {key_code, char_code, static_cast<std::uint8_t>(key_code >> 8), shift, TypedChar(char_code)};
     return e;
   }
   static TEvent Command(std::uint16_t command, void* info = nullptr) {
