@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "text/utf8.h"
 #include "ui/core/commands.h"
+#include "ui/core/draw_buffer.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
 
@@ -10,6 +12,20 @@ namespace vx::ui {
 namespace {
 
 constexpr std::uint8_t kDivider = 0xB3;  // │ between columns
+
+// Draws lenient UTF-8 `text` from its `skip`-th character (the horizontal
+// scroll) into `room` cells at `x`; a wide character that would not fit whole
+// is left out.
+void DrawUtf8Item(TDrawBuffer& b, int x, std::string_view text, int skip, int room, std::uint8_t color) {
+  std::size_t i = 0;
+  for (int n = 0; n < skip && i < text.size(); ++n) DecodeUtf8Lenient(text, i);
+  int used = 0;
+  while (i < text.size()) {
+    const char32_t c = DecodeUtf8Lenient(text, i);
+    if (used + ShownWidth(c) > room) break;
+    used += b.PutCodePoint(x + used, c, color);
+  }
+}
 
 }  // namespace
 
@@ -53,7 +69,9 @@ void TListViewer::DrawRow(int row, bool active) {
       color = selected;
     }
     b.MoveChar(x, ' ', color, width);
-    if (item < range_) {
+    if (item < range_ && TextIsUtf8()) {
+      DrawUtf8Item(b, x + 1, GetText(item), indent, width - 2, color);
+    } else if (item < range_) {
       const std::string text = GetText(item);
       if (indent < static_cast<int>(text.size())) {
         const auto shown = std::string_view(text).substr(static_cast<std::size_t>(indent),

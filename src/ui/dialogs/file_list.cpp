@@ -33,7 +33,7 @@ const DirEntry* TFileList::FocusedEntry() const {
 std::string TFileList::GetText(int item) const {
   if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
   const DirEntry& e = entries_[static_cast<std::size_t>(item)];
-  return e.is_directory ? e.name + "/" : e.name;
+  return e.is_directory ? e.system_name + "/" : e.system_name;
 }
 
 void TFileList::FocusItem(int item) {
