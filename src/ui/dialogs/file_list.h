@@ -56,6 +56,7 @@ class TFileInfoPane : public TView {
   void HandleEvent(TEvent& event) override;
 
   // The first row's text, code page 866.
+  // The directory and wildcard listed, lenient UTF-8 (the directory's own bytes).
   void SetHeader(std::string header);
   const std::string& Header() const { return header_; }
 

@@ -65,7 +65,7 @@ TEST_F(FileDialogTest, UnicodeFoldersAndLongPathsAreTaken) {
     EXPECT_EQ(result, cmFileOpen);
     EXPECT_EQ(name, c.expected);
     if (c.start != "*.*") {
-      EXPECT_NE(header.find("Робочий ст?л/*.*"), std::string::npos) << header;
+      EXPECT_NE(header.find("Робочий стіл/*.*"), std::string::npos) << header;
     }
   }
   EXPECT_GT(cases[1].expected.size(), 79u);
