@@ -8,18 +8,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "text/utf8.h"
 #include "ui/terminal/ncurses_backend.h"
 #include "ui/terminal/terminal_guard.h"
 
 namespace vx::ui {
+namespace {
+
+// A paste whose end marker does not come within this time after its last
+// character (a terminal that died mid-paste, a start marker typed by hand)
+// ends there, so that the keyboard is never lost to it.
+constexpr int kPasteStallMs = 2000;
+
+}  // namespace
 
 std::optional<TerminalEvent> NcursesBackend::NextReady() {
   if (auto ev = decoder_.Next()) return ev;
   if (other_events_.empty()) return std::nullopt;
-  const TerminalEvent ev = other_events_.front();
+  TerminalEvent ev = std::move(other_events_.front());
   other_events_.pop_front();
   return ev;
 }
@@ -59,6 +69,11 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
     const int rc = wget_wch(stdscr, &input);
     const std::int64_t now = NowMs();
     if (rc != ERR) readable_failures_ = 0;
+    if (rc == KEY_CODE_YES && input == kPasteStartCode) {
+      decoder_.Flush();
+      ReadPaste();
+      continue;
+    }
     if (rc == KEY_CODE_YES) {
       HandleKeyCode(static_cast<int>(input), now);
       continue;
@@ -76,6 +91,36 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
+}
+
+void NcursesBackend::ReadPaste() {
+  TerminalEvent ev;
+  ev.kind = TerminalEvent::Kind::kPaste;
+  wtimeout(stdscr, kPasteStallMs);
+  for (;;) {
+    const std::int64_t before = NowMs();
+    wint_t input = 0;
+    const int rc = wget_wch(stdscr, &input);
+    if (rc == OK) {
+      AppendUtf8(ev.paste, static_cast<char32_t>(input));
+    } else if (rc == KEY_CODE_YES && input == kPasteEndCode) {
+      break;
+    } else if (rc == KEY_CODE_YES && (input == KEY_RESIZE || input == KEY_MOUSE)) {
+      HandleKeyCode(static_cast<int>(input), before);
+    } else if (rc == KEY_CODE_YES) {
+      // Bytes of the paste that happen to spell a key (a DEL, an escape
+      // sequence) are text here: the key's sequence goes in as it came.
+      if (char* sequence = keybound(static_cast<int>(input), 0)) {
+        ev.paste += sequence;
+        std::free(sequence);
+      }
+    } else if ((guard_signals_ && terminal_guard::StopSignal() != 0) || NowMs() - before >= kPasteStallMs ||
+               TerminalGone()) {
+      break;
+    }
+  }
+  readable_failures_ = 0;
+  other_events_.push_back(std::move(ev));
 }
 
 std::optional<KeyInput> NcursesBackend::KeyOfCode(int code) {
