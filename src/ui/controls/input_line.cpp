@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/cp866.h"
+#include "ui/core/program.h"
 #include "ui/terminal/backend.h"
 #include "ui/terminal/keys.h"
 
@@ -11,6 +13,9 @@ namespace {
 
 constexpr std::uint8_t kLeftArrow = 0x11;   // ◄
 constexpr std::uint8_t kRightArrow = 0x10;  // ►
+// The editor's bell of a refused key.
+constexpr int kBellFrequency = 1000;
+constexpr int kBellDuration = 100;
 
 bool IsWordChar(char c) { return c != ' '; }
 
@@ -25,6 +30,22 @@ int NextWord(const std::string& s, int pos) {
   while (pos < n && IsWordChar(s[static_cast<std::size_t>(pos)])) ++pos;
   while (pos < n && !IsWordChar(s[static_cast<std::size_t>(pos)])) ++pos;
   return pos;
+}
+
+// The first line of a paste as the field's text (code page 866): tabs become
+// blanks, other control characters go; a character the code page lacks
+// becomes '?' and rings the bell, so that it is not lost unnoticed.
+std::string PastedLine(std::string_view utf8) {
+  utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
+  Cp866Decoded converted = Utf8ToCp866(utf8);
+  if (converted.bad_position != 0 && Application != nullptr)
+    Application->GetBackend().Tone(kBellFrequency, kBellDuration);
+  std::string line;
+  for (const char c : converted.text) {
+    if (c == '\t') line += ' ';
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) line += c;
+  }
+  return line;
 }
 
 }  // namespace
@@ -181,6 +202,10 @@ void TInputLine::HandleEvent(TEvent& event) {
     TrackMouse(event);
     ClearEvent(event);
   } else if (event.what == evKeyDown && HandleKey(event)) {
+    Changed();
+    ClearEvent(event);
+  } else if (event.what == evPaste) {
+    editor_.InsertText(PastedLine(event.paste.Text()));
     Changed();
     ClearEvent(event);
   }

@@ -61,6 +61,16 @@ bool LineEditor::TypeChar(char ch) {
   return true;
 }
 
+bool LineEditor::InsertText(std::string_view text) {
+  const bool had_selection = HasSelection();
+  DeleteSelection();
+  text = text.substr(0, static_cast<std::size_t>(std::max(0, max_length_ - Length())));
+  if (text.empty()) return had_selection;
+  text_.insert(static_cast<std::size_t>(cur_pos_), text);
+  MoveTo(cur_pos_ + static_cast<int>(text.size()), false);
+  return true;
+}
+
 bool LineEditor::Backspace() {
   if (HasSelection()) {
     DeleteSelection();

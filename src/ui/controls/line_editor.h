@@ -33,8 +33,11 @@ class LineEditor {
 
   // Editing keys. Each returns false when it changed nothing.
   bool TypeChar(char ch);  // replaces the selection; inserts or overwrites
-  bool Backspace();        // the selection, or the character before the cursor
-  bool DeleteForward();    // the selection, or the character at the cursor
+  // Replaces the selection by as much of `text` as the maximum length leaves
+  // room for, inserted whatever the mode; the cursor goes after it.
+  bool InsertText(std::string_view text);
+  bool Backspace();      // the selection, or the character before the cursor
+  bool DeleteForward();  // the selection, or the character at the cursor
   bool DeleteAll();
   void ToggleInsert() { insert_mode_ = !insert_mode_; }
 
