@@ -22,18 +22,18 @@ using vx::ui::ScreenBuffer;
 // A desktop-like frame: a shaded background, a framed blue window, text.
 ScreenBuffer SampleFrame(int variant) {
   ScreenBuffer frame(80, 25);
-  frame.Fill(Cell{0xB1, 0x71});
+  frame.Fill(Cell{U'▒', 0x71});
   for (int y = 2; y < 20; ++y) {
     for (int x = 5; x < 70; ++x) {
       const bool edge = y == 2 || y == 19 || x == 5 || x == 69;
       // Letters that no scroll or shift of another variant reproduces.
       const unsigned mix = static_cast<unsigned>(x * 7919 + y * 104729 + variant * 1299709);
-      const auto ch = static_cast<std::uint8_t>(edge ? 0xCD : 'a' + (mix ^ (mix >> 7)) % 26);
+      const auto ch = static_cast<char32_t>(edge ? U'═' : U'a' + (mix ^ (mix >> 7)) % 26);
       frame.At(x, y) = Cell{ch, static_cast<std::uint8_t>(edge ? 0x1F : 0x1E)};
     }
   }
   for (int x = 0; x < 80; ++x) {
-    frame.At(x, 0) = Cell{static_cast<std::uint8_t>(0x80 + (x + variant) % 32), 0x70};
+    frame.At(x, 0) = Cell{static_cast<char32_t>(U'А' + (x + variant) % 32), 0x70};
   }
   return frame;
 }

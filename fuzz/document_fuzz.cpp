@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "document/char_class.h"
+#include "document/characters.h"
 #include "document/document.h"
 #include "document/file_format.h"
 #include "document/search.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -60,15 +62,15 @@ void CheckLineIndex(const vx::TextBuffer& text) {
 void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::TextRange& r,
                 const vx::SearchOptions& options) {
   Check(r.end - r.begin == needle.size() && r.end <= text.size());
-  const auto& fold = vx::FoldCaseTable();
-  for (std::size_t k = 0; k < needle.size(); ++k) {
-    const auto a = text.at(r.begin + k);
-    const auto b = static_cast<std::uint8_t>(needle[k]);
-    Check(options.case_sensitive ? a == b : fold[a] == fold[b]);
-  }
+  Check(vx::IsCharBoundary(text, r.begin) && vx::IsCharBoundary(text, r.end));
+  const std::u32string found = vx::DecodeUtf8Lenient(text.Text(r.begin, r.end));
+  const std::u32string wanted = vx::DecodeUtf8Lenient(needle);
+  Check(found.size() == wanted.size());
+  for (std::size_t k = 0; k < found.size() && k < wanted.size(); ++k)
+    Check(options.case_sensitive ? found[k] == wanted[k] : vx::ToLowerLetter(found[k]) == vx::ToLowerLetter(wanted[k]));
   if (options.whole_words) {
-    Check(r.begin == 0 || !vx::IsWordChar(text.at(r.begin - 1)));
-    Check(r.end == text.size() || !vx::IsWordChar(text.at(r.end)));
+    Check(r.begin == 0 || !vx::IsWordChar(vx::CodePointAt(text, vx::PrevCharOffset(text, r.begin)).code));
+    Check(r.end == text.size() || !vx::IsWordChar(vx::CodePointAt(text, r.end).code));
   }
 }
 
@@ -89,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in(data, size);
   vx::Document doc(in.Bytes(64));
   std::vector<std::string> states{doc.Buffer().Text()};  // text after each undo step
-  std::string cleanText = states[0];
-  auto recordEdit = [&] {
+  std::string clean_text = states[0];
+  auto record_edit = [&] {
     if (doc.History().RedoCount() > 0) return;  // a no-op edit kept the redo tail
     states.resize(doc.History().UndoCount() + 1);
     states.back() = doc.Buffer().Text();
@@ -102,18 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (op % 10) {
       case 0:
         doc.Insert(in.Pos(length), in.Bytes(8), kind);
-        recordEdit();
+        record_edit();
         break;
       case 1: {
         const std::size_t a = in.Pos(length);
         doc.Erase(a, in.Pos(length), kind);
-        recordEdit();
+        record_edit();
         break;
       }
       case 2: {
         const std::size_t a = in.Pos(length);
         doc.Replace(a, in.Pos(length), in.Bytes(8), kind);
-        recordEdit();
+        record_edit();
         break;
       }
       case 3:
@@ -145,19 +147,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string needle = in.Bytes(3);
         const std::string replacement = in.Bytes(3);
         doc.ReplaceAll(needle, replacement, options, in.Pos(length));
-        recordEdit();
+        record_edit();
         break;
       }
       case 8:
         doc.MarkClean();
-        cleanText = doc.Buffer().Text();
+        clean_text = doc.Buffer().Text();
         break;
       case 9:
         CheckFileRoundTrip(doc);
         break;
     }
     CheckLineIndex(doc.Buffer());
-    if (!doc.Modified()) Check(doc.Buffer().Text() == cleanText);
+    if (!doc.Modified()) Check(doc.Buffer().Text() == clean_text);
     const auto& sel = doc.CurrentSelection();
     Check(sel.anchor <= doc.size() && sel.cursor <= doc.size());
   }

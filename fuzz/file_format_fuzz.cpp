@@ -1,8 +1,8 @@
 // links: vx_document vx_text
 // Decodes arbitrary bytes as a text file's contents (encoding, byte order
 // mark, line ends). Saving the decoded text in the detected format must give
-// the same bytes back, and a file taken as UTF-8 must hold exactly the
-// characters the reference conversion gives.
+// the same bytes back, and a file is taken as UTF-8 exactly when it is valid
+// UTF-8, whose bytes then stay as they are.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "document/file_format.h"
-#include "text/cp866.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file(reinterpret_cast<const char*>(data), size);
@@ -21,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string saved(vx::FilePrefix(format));
   vx::EncodeFileBytes(saved, text, format);
   if (saved != file) std::abort();
-  if (format.encoding == vx::TextEncoding::kUtf8 && format.line_ends != vx::LineEnds::kCrlf) {
-    const std::string body = format.byte_order_mark ? file.substr(3) : file;
-    const vx::Cp866Decoded reference = vx::Utf8ToCp866(body);
-    if (reference.bad_position != 0 || reference.text != text) std::abort();
-  }
+  // UTF-8 is taken as it is; anything else is left for the loader to decode.
+  if ((format.encoding == vx::TextEncoding::kUtf8) != vx::IsValidUtf8(text)) std::abort();
+  if (format.line_ends != vx::LineEnds::kCrlf && text != (format.byte_order_mark ? file.substr(3) : file)) std::abort();
   return 0;
 }

@@ -93,12 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::string converted(bytes);
-  std::size_t convertedSize = converted.size();
-  if (vx::ConvertUtf8ToCp866InPlace(converted.data(), convertedSize)) {
+  std::size_t converted_size = converted.size();
+  if (vx::ConvertUtf8ToCp866InPlace(converted.data(), converted_size)) {
     Check(valid);
-    Check(vx::Cp866ToUtf8(std::string_view(converted.data(), convertedSize)) == bytes);
+    Check(vx::Cp866ToUtf8(std::string_view(converted.data(), converted_size)) == bytes);
   } else {
-    Check(convertedSize == size && converted == bytes);
+    Check(converted_size == size && converted == bytes);
   }
   return 0;
 }

@@ -22,8 +22,8 @@ while size < mib * 1048576:
     i += 1
 text = "\n".join(lines) + "\n"
 open(f"{d}/text", "w").write(text)
-# What the file holds once saved: the text in code page 866, LF line ends.
-open(f"{d}/expected", "wb").write(text.encode("cp866"))
+# What the file holds once saved: the text itself (a new file is UTF-8).
+open(f"{d}/expected", "w").write(text)
 PY
 tmux -L "$sock" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" \
   "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 HOME=$dir $bin paste.txt"
@@ -34,6 +34,11 @@ tmux -L "$sock" load-buffer -b bench "$dir/text"
 start=$(date +%s.%N)
 tmux -L "$sock" paste-buffer -p -b bench
 tmux -L "$sock" send-keys F2
-until cmp -s "$dir/paste.txt" "$dir/expected" 2>/dev/null; do sleep 0.01; done
+tries=0
+until cmp -s "$dir/paste.txt" "$dir/expected" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 6000 ] || { echo "the saved file never held the text" >&2; exit 1; }
+  sleep 0.01
+done
 end=$(date +%s.%N)
 echo "$(wc -c < "$dir/text") bytes ($kind) pasted and saved in $(echo "$end - $start" | bc) s"

@@ -3,15 +3,24 @@
 # and the names (clang-tidy's naming check, .clang-tidy) in every file the build compiles.
 # Usage: tools/check-style.sh BUILD_DIR   (a configured build with compile_commands.json)
 #        tools/check-style.sh --fix BUILD_DIR   (rewrites the layout and the names in place)
+#        tools/check-style.sh --names BUILD_DIR PATHSPEC...   (names only, in the files given:
+#            the fuzz targets are compiled only by the clang fuzz build, so they are checked there)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fix=0
+names_only=0
 if [ "${1:-}" = "--fix" ]; then fix=1; shift; fi
-build=${1:?usage: tools/check-style.sh [--fix] BUILD_DIR}
+if [ "${1:-}" = "--names" ]; then names_only=1; shift; fi
+build=${1:?usage: tools/check-style.sh [--fix|--names] BUILD_DIR [PATHSPEC...]}
+shift
 jobs=$(nproc)
 
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
-mapfile -t units < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' 'tools/*.cpp')
+if [ "$#" -gt 0 ]; then
+  mapfile -t units < <(git ls-files "$@")
+else
+  mapfile -t units < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp' 'tools/*.cpp')
+fi
 
 echo "-- names (clang-tidy, ${#units[@]} files)"
 # The compile commands were written for gcc: the compiler warnings are that build's business (-w).
@@ -35,6 +44,8 @@ else
     exit 1
   fi
 fi
+
+[ "$names_only" -eq 1 ] && exit 0
 
 echo "-- layout (clang-format, ${#files[@]} files)"
 if [ "$fix" -eq 1 ]; then

@@ -36,6 +36,7 @@ echo "== fuzz targets, ${fuzz_seconds}s each =="
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_FUZZ=ON \
   -DVX_TESTS=OFF -DVX_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs"
+bash tools/check-style.sh --names build/fuzz 'fuzz/*.cpp'
 for target in build/fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

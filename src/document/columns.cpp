@@ -4,23 +4,18 @@
 
 namespace vx {
 
-std::size_t AdvanceColumn(std::size_t column, std::string_view bytes, std::size_t tab_width) {
-  for (char c : bytes) column = NextColumn(column, c, tab_width);
-  return column;
+std::size_t NextColumn(std::size_t column, char32_t base, std::size_t tab_width) {
+  if (base == '\t') return (column / tab_width + 1) * tab_width;
+  return column + (base < 0x0300 ? 1 : static_cast<std::size_t>(std::max(1, CharWidth(base))));
 }
 
 std::size_t ColumnOf(std::string_view line, std::size_t offset, std::size_t tab_width) {
   const std::size_t end = std::min(offset, line.size());
-  return AdvanceColumn(0, line.substr(0, end), tab_width) + (offset - end);
+  return AdvanceColumn(Bytes{line}, 0, end, 0, tab_width) + (offset - end);
 }
 
 std::size_t OffsetOfColumn(std::string_view line, std::size_t column, std::size_t tab_width) {
-  std::size_t current = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    current = NextColumn(current, line[i], tab_width);
-    if (current > column) return i;
-  }
-  return line.size();
+  return OffsetOfColumn(Bytes{line}, 0, line.size(), column, tab_width);
 }
 
 }  // namespace vx

@@ -1,9 +1,11 @@
 #pragma once
-// The text document that edit windows show and change: code page 866 text
-// with a selection, an undo history, and the format of the file it came from.
-// Pure logic: no screen, no keys. Views call these operations and redraw.
+// The text document that edit windows show and change: UTF-8 text (an
+// invalid byte is kept as it is and counts as one character) with a selection, an undo history, and the format of the
+// file it came from. Pure logic: no screen, no keys. Views call these operations and redraw.
 //
-// Offsets are 0-based byte offsets into the text; lines end with LF.
+// Offsets are 0-based byte offsets into the text; lines end with LF. Edits
+// take whatever offsets they are given: callers move by whole characters
+// (motion.h, characters.h).
 
 #include <cstddef>
 #include <memory>
@@ -23,7 +25,7 @@ namespace vx {
 class Document {
  public:
   Document() = default;
-  // A new, unmodified document holding `text` (code page 866, LF line ends).
+  // A new, unmodified document holding `text` (UTF-8, LF line ends).
   explicit Document(std::string_view text);
 
   // Reading.

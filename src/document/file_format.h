@@ -20,15 +20,17 @@ struct FileFormat {
   friend bool operator==(const FileFormat&, const FileFormat&) = default;
 };
 
-// Detects the format of file bytes and turns them into text in place
-// (code page 866, LF line ends); `size` becomes the text's size.
+// Detects the format of file bytes and turns their line ends into LF in place
+// (and drops a byte order mark); `size` becomes the new size. Valid UTF-8
+// (ASCII too) is UTF-8; anything else is code page 866, whose bytes the
+// loader then decodes to UTF-8 (and the saver encodes back).
 FileFormat DecodeFileBytes(char* data, std::size_t& size);
-// The same, reporting the bytes checked and converted so far (see
-// ConvertUtf8ToCp866InPlace); false when `progress` stopped it, and the bytes
-// are then to be dropped.
+// The same, reporting the bytes checked so far; false when `progress` stopped
+// it, and the bytes are then to be dropped.
 bool DecodeFileBytes(char* data, std::size_t& size, FileFormat& format, const PassProgress& progress);
 
-// Appends the file form of a piece of text to `out`.
+// Appends the file form (line ends) of a piece of text in the file's
+// encoding to `out`.
 void EncodeFileBytes(std::string& out, std::string_view text, const FileFormat& format);
 // The bytes a file in `format` starts with (the byte order mark, or nothing).
 std::string_view FilePrefix(const FileFormat& format);

@@ -8,6 +8,7 @@
 
 #include "document/file_io.h"
 #include "document/posix_file.h"
+#include "text/cp866.h"
 
 namespace vx {
 
@@ -50,6 +51,20 @@ int ReadAll(int fd, ReadBuffer& buffer, const PassProgress& progress) {
   }
 }
 
+// The text of a code page 866 file as UTF-8, the form of every document's
+// text (each byte has its character; control codes stay themselves), in a
+// fresh buffer with room for the first edits. Saving encodes it back.
+void DecodeCp866(ReadBuffer& buffer, std::size_t& size) {
+  std::string utf8;
+  utf8.reserve(size * 2);
+  AppendCp866AsUtf8(utf8, std::string_view(buffer.data.get(), size));
+  ReadBuffer decoded;
+  decoded.Reserve(utf8.size() + EditSlack(utf8.size()));
+  if (!utf8.empty()) std::memcpy(decoded.data.get(), utf8.data(), utf8.size());
+  decoded.size = size = utf8.size();
+  buffer = std::move(decoded);
+}
+
 // The three passes of a load (reading, decoding, the line index) on one
 // scale of three times the file's size; a pass over `length` bytes (the
 // text shrinks as it is decoded) fills its third in proportion.
@@ -84,6 +99,7 @@ FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& f
     const std::uint64_t read = buffer.size;
     if (!DecodeFileBytes(buffer.data.get(), text_size, detected, Pass(progress, 1, read, read)))
       return {FileError::kCancelled, ECANCELED};
+    if (detected.encoding == TextEncoding::kCp866) DecodeCp866(buffer, text_size);
     TextBuffer loaded;
     if (!loaded.Adopt(std::move(buffer.data), text_size, buffer.capacity, Pass(progress, 2, read, text_size)))
       return {FileError::kCancelled, ECANCELED};

@@ -1,6 +1,7 @@
 #pragma once
 // Cursor movement over a text: every function takes an offset and returns the
-// offset the cursor moves to, clamped to the text.
+// offset the cursor moves to, clamped to the text. The cursor moves by whole
+// characters (see characters.h).
 
 #include <cstddef>
 
@@ -13,6 +14,11 @@ inline std::size_t TextEnd(const TextBuffer& text) { return text.size(); }
 
 std::size_t LineStartOf(const TextBuffer& text, std::size_t pos);
 std::size_t LineEndOf(const TextBuffer& text, std::size_t pos);  // before the line's LF
+
+// The next and the previous character's start (Right and Left, Delete and
+// Backspace take the character between).
+std::size_t NextChar(const TextBuffer& text, std::size_t pos);
+std::size_t PrevChar(const TextBuffer& text, std::size_t pos);
 
 // The start of the next word: past the rest of this word, then past the
 // separators (line ends included). The text end when there is none.

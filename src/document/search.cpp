@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/char_class.h"
+#include "document/characters.h"
 #include "document/pattern.h"
 
 namespace vx {
@@ -13,7 +14,15 @@ namespace {
 constexpr std::size_t kNpos = std::string_view::npos;
 
 bool IsWholeWord(const TextBuffer& text, std::size_t begin, std::size_t end) {
-  return (begin == 0 || !IsWordChar(text.at(begin - 1))) && (end == text.size() || !IsWordChar(text.at(end)));
+  return (begin == 0 || !IsWordChar(CodePointAt(text, PrevCharOffset(text, begin)).code)) &&
+         (end == text.size() || !IsWordChar(CodePointAt(text, end).code));
+}
+
+// A match is whole characters: it neither begins nor ends inside one (in a
+// code point's bytes, or between a base and its marks).
+bool Acceptable(const TextBuffer& text, std::size_t begin, std::size_t end, bool whole_words) {
+  if (!IsCharBoundary(text, begin) || !IsCharBoundary(text, end)) return false;
+  return !whole_words || IsWholeWord(text, begin, end);
 }
 
 // The first raw match beginning in [from, text end). The text is at most two
@@ -49,7 +58,7 @@ std::size_t LastMatch(const TextBuffer& text, const Pattern& pattern, std::size_
 std::size_t NextAcceptable(const TextBuffer& text, const Pattern& pattern, std::size_t from, bool whole_words) {
   for (std::size_t pos = from; pos < text.size();) {
     const std::size_t hit = FirstMatch(text, pattern, pos);
-    if (hit == kNpos || !whole_words || IsWholeWord(text, hit, hit + pattern.size())) return hit;
+    if (hit == kNpos || Acceptable(text, hit, hit + pattern.size(), whole_words)) return hit;
     pos = hit + 1;
   }
   return kNpos;
@@ -75,7 +84,7 @@ std::optional<TextRange> FindPrevious(const TextBuffer& text, std::string_view n
   while (limit >= needle.size()) {
     const std::size_t hit = LastMatch(text, pattern, limit);
     if (hit == kNpos) break;
-    if (!options.whole_words || IsWholeWord(text, hit, hit + needle.size())) return TextRange{hit, hit + needle.size()};
+    if (Acceptable(text, hit, hit + needle.size(), options.whole_words)) return TextRange{hit, hit + needle.size()};
     limit = hit + needle.size() - 1;
   }
   return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
-// Finding text in a document's text. Case-insensitive search folds code page
-// 866 letters (Latin and Cyrillic); "whole words" requires that the match is
-// not preceded or followed by a word character (see IsWordChar).
+// Finding text in a document's text (UTF-8). Case-insensitive search folds
+// Latin and Cyrillic letters (Ё with ё); a match is always whole characters
+// (a needle "е" does not match the "е" of "е" + a combining accent); "whole
+// words" requires that the match is not preceded or followed by a word
+// character (see IsWordChar).
 
 #include <cstddef>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The text of a document: code page 866 bytes in a gap buffer with a line
+// The text of a document: UTF-8 bytes (lenient: see characters.h) in a gap buffer with a line
 // index that every edit keeps current. Lines end with LF; the LF belongs to the
 // line it ends.
 

@@ -8,6 +8,9 @@
 //   (Russian, Ukrainian, Belarusian, Serbian… ; the signs and combining
 //   marks U+0482..U+0489 are not letters). In code page 866 these are the
 //   Russian letters and Є є Ї ї Ў ў.
+// - Other letters a word may hold: the accented Latin letters (Latin-1
+//   Supplement, Latin Extended-A and -B) and the Greek letters. They have no
+//   case here.
 // - Case: Latin A..Z pair with a..z, the Cyrillic capitals U+0400..U+042F
 //   with U+0450..U+045F and U+0430..U+044F (Ё with ё). Everything else is
 //   its own case.
@@ -27,6 +30,19 @@ constexpr bool IsLatinLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >
 constexpr bool IsRussianLetter(char32_t c) { return (c >= 0x0410 && c <= 0x044F) || c == 0x0401 || c == 0x0451; }
 
 constexpr bool IsCyrillicLetter(char32_t c) { return c >= 0x0400 && c <= 0x052F && !(c >= 0x0482 && c <= 0x0489); }
+
+constexpr bool IsAccentedLatinLetter(char32_t c) {
+  return c >= 0x00C0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7;  // not × and ÷
+}
+
+constexpr bool IsGreekLetter(char32_t c) {
+  return c == 0x0386 || (c >= 0x0388 && c <= 0x03CE && c != 0x038B && c != 0x038D && c != 0x03A2);
+}
+
+// Any letter of the classes above.
+constexpr bool IsLetter(char32_t c) {
+  return IsLatinLetter(c) || IsCyrillicLetter(c) || IsAccentedLatinLetter(c) || IsGreekLetter(c);
+}
 
 constexpr char32_t ToLowerLetter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 0x20;

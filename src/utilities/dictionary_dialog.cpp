@@ -1,5 +1,6 @@
 #include "utilities/dictionary_dialog.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -68,12 +69,16 @@ void TDictionaryDialog::HandleEvent(ui::TEvent& event) {
 
 // Reads the word and the memo, looks the word up (the file is opened for this
 // request only), and writes both back: the word as typed and selected, the
-// memo with the translation or empty.
+// memo with the translation or empty. The dictionary's text is code page 866
+// and the memo's UTF-8, so the translation is converted as it goes in.
 void TDictionaryDialog::Translate() {
   DictionaryData data;
   GetData(&data);
   LookupWord(data.Word, data.Translation, ShortString(kDictionaryStem), TerminalTone);
   SetData(&data);
+  const std::string_view article(data.Translation.buffer.data(),
+                                 std::min<std::size_t>(data.Translation.length, kMemoBuffer));
+  TranslationMemo()->SetText(Cp866ToUtf8(ui::MemoDocumentText(article)));
 }
 
 void RunDictionary() {

@@ -104,7 +104,7 @@ TEST_F(WindowsTest, ClipboardComesToTheFrontAndClosingOnlyHidesIt) {
 TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
   app->PutEvent(TEvent::Command(cmShowClipboard));
   Run();
-  Clipboard->InsertText(C("вырезанный текст\n"), false);
+  Clipboard->InsertText("вырезанный текст\n", false);
   for (const bool save_as : {false, true}) {
     SCOPED_TRACE(save_as ? "Сохранить как..." : "F2");
     EXPECT_TRUE(TView::CommandEnabled(cmSave));

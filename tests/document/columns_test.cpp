@@ -38,6 +38,38 @@ TEST(Columns, OffsetsAndColumnsMapBothWays) {
   }
 }
 
+// Wide characters take two columns (either maps to the character), combining
+// marks none, an invalid byte one; a mark that begins the line takes one.
+TEST(Columns, CharacterWidths) {
+  struct Case {
+    const char* line;
+    std::size_t offset;
+    std::size_t column;
+    std::size_t column_inside;
+  };
+  const Case cases[] = {
+      {"ёж", 2, 1, 1},
+      {"ёж", 4, 2, 2},
+      {"中文x", 3, 2, 3},  // the right half of 文 is 文
+      {"中文x", 6, 4, 4},
+      {"😀x", 4, 2, 2},
+      {"😀x", 0, 0, 1},
+      {"e\u0301x", 3, 1, 1},  // é as e and a mark: one column
+      {"\u0301x", 2, 1, 1},
+      {"a\xFF\xFE"
+       "b",
+       2, 2, 2},
+      {"€\t中", 3, 1, 7},
+      {"€\t中", 4, 8, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.line << "\" offset " << c.offset);
+    EXPECT_EQ(ColumnOf(c.line, c.offset), c.column);
+    EXPECT_EQ(OffsetOfColumn(c.line, c.column), c.offset);
+    EXPECT_EQ(OffsetOfColumn(c.line, c.column_inside), c.offset);
+  }
+}
+
 TEST(Columns, PastTheEndOfTheLine) {
   EXPECT_EQ(OffsetOfColumn("ab\t", 40), 3u);
   EXPECT_EQ(ColumnOf("ab", 5), 5u);       // offsets past the end count one column each

@@ -16,9 +16,11 @@ struct Decoded {
   FileFormat format;
 };
 
-Decoded Decode(std::string bytes) {
+Decoded Decode(std::string bytes, bool with_progress = false) {
   std::size_t size = bytes.size();
-  const FileFormat format = DecodeFileBytes(bytes.data(), size);
+  FileFormat format;
+  EXPECT_TRUE(
+      DecodeFileBytes(bytes.data(), size, format, with_progress ? [](std::size_t) { return true; } : PassProgress{}));
   bytes.resize(size);
   return {bytes, format};
 }
@@ -32,8 +34,11 @@ std::string Encode(std::string_view text, const FileFormat& format) {
 // File bytes -> text and format; saving that text in that format must give
 // the same bytes back.
 TEST(FileFormat, DetectsConvertsAndRoundTrips) {
+  // A text checked a chunk at a time (with progress) whose chunk ends inside a character.
+  std::string chunked(kProgressChunk - 1, 'a');
+  chunked += "€";
   const std::string privet = C("Привет");
-  std::string long_utf8;  // converts for 17 KB, then meets a character CP866 lacks
+  std::string long_utf8;
   for (int i = 0; i < 1000; ++i) long_utf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
   long_utf8 += "\xE2\x82\xAC";
   struct Case {
@@ -53,28 +58,30 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
       {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::kMixed, TextEncoding::kUtf8, false},
       {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::kLf, TextEncoding::kUtf8, false},
       {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
-      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", privet + "\n", LineEnds::kLf,
+      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", "Привет\n", LineEnds::kLf,
        TextEncoding::kUtf8, false},
-      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "\xC9\xCD\n", LineEnds::kCrlf,
-       TextEncoding::kUtf8, false},
+      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "╔═\n", LineEnds::kCrlf, TextEncoding::kUtf8,
+       false},
       {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::kLf, TextEncoding::kUtf8, true},
-      {"UTF-8 with a character not in CP866 stays bytes", "\xD0\x9F \xE2\x82\xAC", "\xD0\x9F \xE2\x82\xAC",
-       LineEnds::kLf, TextEncoding::kCp866, false},
-      {"long UTF-8 text with one character CP866 lacks at its end", long_utf8, long_utf8, LineEnds::kLf,
+      {"UTF-8 with a character not in CP866", "\xD0\x9F \xE2\x82\xAC", "П €", LineEnds::kLf, TextEncoding::kUtf8,
+       false},
+      {"long UTF-8 text", long_utf8, long_utf8, LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"UTF-8 cut by the end of a check chunk is still UTF-8", chunked, chunked, LineEnds::kLf, TextEncoding::kUtf8,
+       false},
+      {"CP866 text is not UTF-8: its bytes stay for the loader to decode", privet, privet, LineEnds::kLf,
        TextEncoding::kCp866, false},
-      {"UTF-8 smiley is not taken for code 1", "\xE2\x98\xBA\xD0\x9F", "\xE2\x98\xBA\xD0\x9F", LineEnds::kLf,
-       TextEncoding::kCp866, false},
-      {"CP866 text is not UTF-8", privet, privet, LineEnds::kLf, TextEncoding::kCp866, false},
       {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf, TextEncoding::kCp866, false},
       {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf, TextEncoding::kCp866,
        false},
       {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf, TextEncoding::kCp866, false},
+      {"a mark before bytes that are not UTF-8 is text", "\xEF\xBB\xBF\xFF", "\xEF\xBB\xBF\xFF", LineEnds::kLf,
+       TextEncoding::kCp866, false},
       {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5), LineEnds::kCrlf,
        TextEncoding::kCp866, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Decoded decoded = Decode(c.file);
+    Decoded decoded = Decode(c.file, c.file.size() > kProgressChunk);
     EXPECT_EQ(decoded.text, c.text);
     EXPECT_EQ(decoded.format.line_ends, c.line_ends);
     EXPECT_EQ(decoded.format.encoding, c.encoding);
@@ -85,7 +92,7 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
 
 TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
   const FileFormat utf8_cr_lf{LineEnds::kCrlf, TextEncoding::kUtf8, false};
-  EXPECT_EQ(Encode(C("да\nнет"), utf8_cr_lf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
+  EXPECT_EQ(Encode("да\nнет", utf8_cr_lf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
   // Control codes stay control codes, whatever the screen font shows for them.
   EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8_cr_lf), std::string("\t\x01\x7F", 3));
   const FileFormat mixed{LineEnds::kMixed, TextEncoding::kCp866, false};

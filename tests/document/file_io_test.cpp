@@ -82,8 +82,8 @@ TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
   WriteFile(path, "\xD0\xB4\xD0\xB0\r\n");  // "да" CR LF in UTF-8
   Document doc;
   ASSERT_TRUE(doc.Load(path).Ok());
-  EXPECT_EQ(doc.Buffer().Text(), C("да\n"));
-  doc.Insert(doc.size(), C("нет\n"));
+  EXPECT_EQ(doc.Buffer().Text(), "да\n");
+  doc.Insert(doc.size(), "нет\n");
   EXPECT_TRUE(doc.Modified());
   ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_FALSE(doc.Modified());
@@ -96,16 +96,35 @@ TEST(FileIo, EditedUtf8CrLfFileKeepsItsFormat) {
 TEST(FileIo, NewTextsAndAsciiFilesAreSavedAsUtf8) {
   test::TempDir dir;
   Document fresh;
-  fresh.Insert(0, C("да\n"));
+  fresh.Insert(0, "да\n");
   ASSERT_TRUE(fresh.Save(dir.Path("new.txt")).Ok());
   EXPECT_EQ(ReadFile(dir.Path("new.txt")), "\xD0\xB4\xD0\xB0\n");
   const std::string path = dir.Path("ascii.txt");
   WriteFile(path, "ok\r\n");
   Document doc;
   ASSERT_TRUE(doc.Load(path).Ok());
-  doc.Insert(doc.size(), C("нет\n"));
+  doc.Insert(doc.size(), "нет\n");
   ASSERT_TRUE(doc.Save(path).Ok());
   EXPECT_EQ(ReadFile(path), "ok\r\n\xD0\xBD\xD0\xB5\xD1\x82\r\n");
+}
+
+// A code page 866 file is UTF-8 text inside and its own bytes on disk: an
+// edit elsewhere leaves every other byte (control codes, box drawing) as it
+// was, and a large file converts across the writer's chunks.
+TEST(FileIo, Cp866FileIsDecodedAndSavedBackInItsBytes) {
+  test::TempDir dir;
+  const std::string path = dir.Path("dos.txt");
+  const std::string line = C("Привет, ╔═╗ ёж") + "\x01\x7F\r\n";
+  std::string big;
+  while (big.size() < (600u << 10)) big += line;
+  WriteFile(path, big);
+  Document doc;
+  ASSERT_TRUE(doc.Load(path).Ok());
+  EXPECT_EQ(doc.Format().encoding, TextEncoding::kCp866);
+  EXPECT_EQ(doc.Buffer().Line(0), "Привет, ╔═╗ ёж\x01\x7F");
+  doc.Insert(0, "Да ");
+  ASSERT_TRUE(doc.Save(path).Ok());
+  EXPECT_EQ(ReadFile(path), C("Да ") + big);
 }
 
 TEST(FileIo, LoadFailuresAreReportedAndChangeNothing) {

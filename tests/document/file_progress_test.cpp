@@ -15,7 +15,6 @@ namespace vx {
 namespace {
 
 namespace fs = std::filesystem;
-using test::C;
 using test::ReadFile;
 using test::WriteFile;
 
@@ -76,12 +75,12 @@ TEST(FileProgress, StoppingALoadInAnyPassLeavesTheDocumentAsItWas) {
   // Stop in the reading, the converting and the line index pass.
   for (const std::uint64_t third : {0, 1, 2}) {
     SCOPED_TRACE(third);
-    Document doc(C("прежний текст\n"));
+    Document doc("прежний текст\n");
     doc.Insert(0, "x");  // an unsaved edit the failed load must keep
     const FileResult result =
         doc.Load(path, [&](std::uint64_t done, std::uint64_t total) { return done <= third * total / 3 + total / 6; });
     EXPECT_EQ(result.error, FileError::kCancelled);
-    EXPECT_EQ(doc.Buffer().Text(0, doc.size()), C("xпрежний текст\n"));
+    EXPECT_EQ(doc.Buffer().Text(0, doc.size()), "xпрежний текст\n");
     EXPECT_TRUE(doc.Modified());
   }
 }

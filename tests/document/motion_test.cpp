@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,8 +10,6 @@
 
 namespace vx {
 namespace {
-
-using test::C;
 
 // Positions are written as a '|' in the text: Mark("ab|c") is ("abc", 2).
 struct Marked {
@@ -30,7 +31,6 @@ TEST(Motion, WordsLinesAndEnds) {
     const char* to;
   };
   const Case cases[] = {
-      {kNext, "|one two", "one |two"},
       {kNext, "o|ne  two", "one  |two"},
       {kNext, "one |two", "one two|"},
       {kNext, "one|,\n  two", "one,\n  |two"},  // separators and line ends are skipped
@@ -72,14 +72,98 @@ TEST(Motion, WordsLinesAndEnds) {
   }
 }
 
-TEST(Motion, CyrillicLettersAreWordCharacters) {
-  // "слово, ещё" : ё is part of the word, the comma is not.
-  const std::string s = C("слово, ещё слово");
-  const TextBuffer text(s);
-  EXPECT_EQ(NextWord(text, 0), C("слово, ").size());
-  EXPECT_EQ(NextWord(text, C("слово, ").size()), C("слово, ещё ").size());
-  EXPECT_EQ(PrevWord(text, s.size()), C("слово, ещё ").size());
-  EXPECT_EQ(PrevWord(text, C("слово, ещё").size()), C("слово, ").size());
+// Right and Left step over whole characters: multi-byte ones, a base with
+// its combining marks, each invalid byte alone. Words hold Unicode letters.
+TEST(Motion, CharactersAndWordsOverMixedText) {
+  enum Move { kRight, kLeft, kNext, kPrev };
+  struct Case {
+    Move move;
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {kRight, "|ёж", "ё|ж"},
+      {kRight, "a|€b", "a€|b"},
+      {kRight, "|中文", "中|文"},
+      {kRight, "|😀x", "😀|x"},
+      {kRight, "|e\u0301\u0302x", "e\u0301\u0302|x"},  // the marks stay with their base
+      {kRight, "\n|\u0301x", "\n\u0301|x"},            // a mark that starts a line stands alone
+      {kRight, "|\xD0x", "\xD0|x"},                    // an invalid byte is one character
+      {kRight, "|\xE2\x82\xACz", "\xE2\x82\xAC|z"},
+      {kRight, "|\xE2\x82z", "\xE2|\x82z"},  // a cut sequence: each byte alone
+      {kRight, "ab|", "ab|"},
+      {kLeft, "ё|ж", "|ёж"},
+      {kLeft, "a€|b", "a|€b"},
+      {kLeft, "中文|", "中|文"},
+      {kLeft, "x😀|", "x|😀"},
+      {kLeft, "xe\u0301\u0302|", "x|e\u0301\u0302"},
+      {kLeft, "\n\u0301|x", "\n|\u0301x"},
+      {kLeft, "\u0301\u0301|x", "|\u0301\u0301x"},
+      {kLeft, "é\xA9|x", "é|\xA9x"},  // a stray continuation byte after a valid sequence
+      {kLeft, "\x80\x80\x80\x80|", "\x80\x80\x80|\x80"},
+      {kLeft, "a\xF0\x9F\x98|", "a\xF0\x9F|\x98"},  // an emoji without its last byte
+      {kLeft, "\xC3\xA9\xCC\x81|", "|\xC3\xA9\xCC\x81"},
+      {kLeft, "|a", "|a"},
+      {kNext, "|ёлка, ель", "ёлка, |ель"},
+      {kNext, "|café naïve", "café |naïve"},
+      {kNext, "|e\u0301t\u00E9 x", "e\u0301t\u00E9 |x"},
+      {kNext, "|слово—слово", "слово—|слово"},  // a dash is no letter
+      {kNext, "|ΑΒΓ δ", "ΑΒΓ |δ"},
+      {kNext,
+       "|a\xD0"
+       "b c",
+       "a\xD0|b c"},  // an invalid byte ends a word
+      {kNext, "|one two", "one |two"},
+      {kNext, "one|,\n  two", "one,\n  |two"},  // separators and line ends are skipped
+      {kNext, "|a_1+b", "a_1+|b"},              // underscore and digits are word chars
+      {kNext, "x|", "x|"},
+      {kPrev, "ёлка, ель|", "ёлка, |ель"},
+      {kPrev, "ёлка|, ель", "|ёлка, ель"},
+      {kPrev, "e\u0301t|", "|e\u0301t"},
+      {kPrev, "€ ё|", "€ |ё"},
+      {kPrev, "one tw|o", "one |two"},
+      {kPrev, "one,\n  |two", "|one,\n  two"},
+      {kPrev, "|x", "|x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+    const Marked from = Mark(c.from);
+    const Marked to = Mark(c.to);
+    const TextBuffer text(from.text);
+    std::size_t got = 0;
+    switch (c.move) {
+      case kRight:
+        got = NextChar(text, from.pos);
+        break;
+      case kLeft:
+        got = PrevChar(text, from.pos);
+        break;
+      case kNext:
+        got = NextWord(text, from.pos);
+        break;
+      case kPrev:
+        got = PrevWord(text, from.pos);
+        break;
+    }
+    EXPECT_EQ(got, to.pos);
+  }
+}
+
+// Walking right then left over any bytes visits the same offsets.
+TEST(Motion, RightAndLeftAgreeOnArbitraryBytes) {
+  std::mt19937 random(3);
+  const std::string pieces[] = {"a", "\n", "\t", "ё", "€", "中", "😀", "\xCC\x81", "\x80", "\xD0", "\xE2\x82", "\xF0"};
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 12; ++i) bytes += pieces[random() % std::size(pieces)];
+    const TextBuffer text(bytes);
+    std::vector<std::size_t> right{0};
+    while (right.back() < text.size()) right.push_back(NextChar(text, right.back()));
+    std::vector<std::size_t> left{text.size()};
+    while (left.back() > 0) left.push_back(PrevChar(text, left.back()));
+    std::reverse(left.begin(), left.end());
+    ASSERT_EQ(right, left) << testing::PrintToString(bytes);
+  }
 }
 
 TEST(Motion, LineUpAndDownKeepTheDesiredColumn) {

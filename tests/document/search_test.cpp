@@ -5,36 +5,61 @@
 #include <gtest/gtest.h>
 
 #include "document/char_class.h"
+#include "document/characters.h"
 #include "document/document.h"
 #include "document/search.h"
 #include "test_support.h"
+#include "text/utf8.h"
 
 namespace vx {
 namespace {
 
-using test::C;
+// The code points of a text with their offsets, decoded the slow way.
+struct Point {
+  std::size_t begin;
+  char32_t code;
+};
+std::vector<Point> Points(std::string_view text) {
+  std::vector<Point> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t begin = i;
+    points.push_back({begin, DecodeUtf8Lenient(text, i)});
+  }
+  points.push_back({text.size(), 0});
+  return points;
+}
 
-// Every match of `needle` from `from` on, found the slow and obvious way.
+// Every match of `needle` from `from` on, found the slow and obvious way:
+// code point by code point, whole characters only.
 std::optional<TextRange> NaiveNext(std::string_view text, std::string_view needle, std::size_t from,
                                    const SearchOptions& options) {
-  auto same = [&](char a, char b) {
-    const auto& fold = FoldCaseTable();
-    return options.case_sensitive ? a == b : fold[static_cast<std::uint8_t>(a)] == fold[static_cast<std::uint8_t>(b)];
+  const std::vector<Point> p = Points(text);
+  const std::u32string n = DecodeUtf8Lenient(needle);
+  const std::size_t count = p.size() - 1;
+  auto same = [&](char32_t a, char32_t b) {
+    return options.case_sensitive ? a == b : ToLowerLetter(a) == ToLowerLetter(b);
   };
-  for (std::size_t i = from; !needle.empty() && i + needle.size() <= text.size(); ++i) {
+  auto starts_char = [&](std::size_t k) {
+    return k == 0 || k == count || !IsJoiningMark(p[k].code) || p[k - 1].code == '\n';
+  };
+  auto base_before = [&](std::size_t k) {
+    while (!starts_char(k - 1)) --k;
+    return p[k - 1].code;
+  };
+  for (std::size_t k = 0; !n.empty() && k + n.size() <= count; ++k) {
+    if (p[k].begin < from) continue;
     bool match = true;
-    for (std::size_t k = 0; k < needle.size() && match; ++k) match = same(text[i + k], needle[k]);
-    if (!match) continue;
-    const std::size_t end = i + needle.size();
-    const bool whole = (i == 0 || !IsWordChar(static_cast<std::uint8_t>(text[i - 1]))) &&
-                       (end == text.size() || !IsWordChar(static_cast<std::uint8_t>(text[end])));
-    if (!options.whole_words || whole) return TextRange{i, end};
+    for (std::size_t j = 0; j < n.size() && match; ++j) match = same(p[k + j].code, n[j]);
+    const std::size_t e = k + n.size();
+    if (!match || !starts_char(k) || !starts_char(e)) continue;
+    const bool whole = (k == 0 || !IsWordChar(base_before(k))) && (e == count || !IsWordChar(p[e].code));
+    if (!options.whole_words || whole) return TextRange{p[k].begin, p[e].begin};
   }
   return std::nullopt;
 }
 
 TEST(Search, OptionsDecideWhatMatches) {
-  const std::string text = C("Поиск: слово, Слово, словосочетание, СЛОВО. Word word_1 words");
+  const std::string text = "Поиск: слово, Слово, словосочетание, СЛОВО. Word word_1 words, ёлка Ёлки ЁЛКА ёлочка";
   struct Case {
     std::string needle;
     bool case_sensitive;
@@ -42,11 +67,19 @@ TEST(Search, OptionsDecideWhatMatches) {
     std::size_t expected_count;
   };
   const Case cases[] = {
-      {C("слово"), false, false, 4}, {C("слово"), true, false, 2},
-      {C("слово"), false, true, 3},  // not inside "словосочетание"
-      {C("СЛОВО"), true, true, 1},   {"word", false, false, 3},
-      {"word", false, true, 1},  // word_1 and words continue the word
-      {"Word", true, false, 1},      {"xyz", false, false, 0},
+      {"слово", false, false, 4},
+      {"слово", true, false, 2},
+      {"слово", false, true, 3},  // not inside "словосочетание"
+      {"СЛОВО", true, true, 1},
+      {"word", false, false, 3},
+      {"ЁЛКА", false, true, 2},
+      {"ЁЛК", false, false, 3},
+      {"ёлк", true, false, 1},
+      {"ЁЛКА", true, false, 1},
+      {"word", false, true, 1},  // word_1 and words continue the
+                                 // word
+      {"Word", true, false, 1},
+      {"xyz", false, false, 0},
       {"", false, false, 0},
   };
   for (const Case& c : cases) {
@@ -84,11 +117,11 @@ TEST(Search, FromAndBeforeBoundaries) {
 // every search with the naive one after edits at random places.
 TEST(Search, AgreesWithNaiveSearchWhereverTheGapIs) {
   std::mt19937 random(99);
-  const std::string alphabet = C("aAbБб_ \n");
-  const std::string needles[] = {"a", "ab", C("Бб"), C("a б"), "aaa", C("б_a")};
+  const std::string alphabet[] = {"a", "A", "b", "Б", "б", "_", " ", "\n", "ё", "Ё", "е", "\xCC\x81", "\xD0", "€"};
+  const std::string needles[] = {"a", "ab", "Бб", "a б", "aaa", "б_a", "ё", "Е", "ёБ", "\xD0", "е\xCC\x81"};
   for (int round = 0; round < 200; ++round) {
     std::string model;
-    for (int i = 0; i < 60; ++i) model += alphabet[random() % alphabet.size()];
+    for (int i = 0; i < 60; ++i) model += alphabet[random() % std::size(alphabet)];
     TextBuffer buffer(model);
     const std::size_t at = random() % model.size();
     buffer.Insert(at, "b");  // leaves the gap after `at`
@@ -157,9 +190,22 @@ TEST(ReplaceAll, SelectsTheLastReplacement) {
 }
 
 TEST(ReplaceAll, CyrillicCaseFolding) {
-  Document doc(C("Ёлка и ёлка, ЁЛКА."));
-  EXPECT_EQ(doc.ReplaceAll(C("ёлка"), C("ель"), {}), 3u);
-  EXPECT_EQ(doc.Buffer().Text(), C("ель и ель, ель."));
+  Document doc("Ёлка и ёлка, ЁЛКА, €ёлка€.");
+  EXPECT_EQ(doc.ReplaceAll("ёлка", "ель", {}), 4u);
+  EXPECT_EQ(doc.Buffer().Text(), "ель и ель, ель, €ель€.");
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_EQ(doc.Buffer().Text(), "Ёлка и ёлка, ЁЛКА, €ёлка€.");
+}
+
+// A match is whole characters, and the case of a letter is the case of the
+// whole character: the bytes of two cases never mix into a third letter.
+TEST(Search, MatchesWholeCharactersOnly) {
+  const TextBuffer text("e\xCC\x81 \xD0\x80 ре");  // é as e + mark, Ѐ (D0 80), "ре"
+  const SearchOptions any{};
+  EXPECT_EQ(FindNext(text, "e", 0, any), std::nullopt);               // the e is joined to its mark
+  EXPECT_EQ(FindNext(text, "\xD0", 0, {true, false}), std::nullopt);  // a lead byte alone
+  EXPECT_EQ(FindNext(text, "р", 0, any), (TextRange{7, 9}));          // not Ѐ: D0 from Р, 80 from р
+  EXPECT_EQ(FindPrevious(text, "E\xCC\x81", text.size(), any), (TextRange{0, 3}));
 }
 
 }  // namespace

@@ -9,10 +9,7 @@ namespace vx::test {
 
 std::vector<std::string> ScreenRows(const ui::HeadlessBackend& term, int x0, int y0, int x1, int y1) {
   std::vector<std::string> rows;
-  for (int y = y0; y < y1; ++y) {
-    const std::string cp = term.RowCp866(y).substr(static_cast<std::size_t>(x0), static_cast<std::size_t>(x1 - x0));
-    rows.push_back(Cp866GlyphsToUtf8(cp));
-  }
+  for (int y = y0; y < y1; ++y) rows.push_back(term.RowUtf8(y, x0, x1));
   return rows;
 }
 

@@ -46,6 +46,18 @@ TEST(CharClass, UnicodeCaseFolding) {
   EXPECT_FALSE(IsRussianLetter(U'є'));
 }
 
+// The other letters, checked against Python's str.isalpha at each block's
+// edges and the non-letters inside.
+TEST(CharClass, AccentedLatinAndGreekLetters) {
+  for (char32_t c : {U'À', U'é', U'ÿ', U'Ā', U'ž', U'ɏ', U'Ά', U'Έ', U'Ω', U'ά', U'ω', U'ώ'})
+    EXPECT_TRUE(IsLetter(c)) << static_cast<unsigned>(c);
+  for (char32_t c : {U'×', U'÷', U'¿', char32_t{0x0250}, char32_t{0x0387}, char32_t{0x038B}, char32_t{0x03A2},
+                     char32_t{0x03CF}, U'€', U'中', U'_'})
+    EXPECT_FALSE(IsLetter(c)) << static_cast<unsigned>(c);
+  EXPECT_TRUE(IsLetter(U'ё') && IsLetter(U'z'));
+  EXPECT_EQ(ToLowerLetter(U'É'), U'É');  // no case outside Latin A..Z and Cyrillic
+}
+
 // Code page 866 case: Latin and Russian letters only; Є Ї Ў, the box drawing
 // and the last row keep their codes.
 TEST(CharClass, Cp866CaseChangesOnlyLatinAndRussianLetters) {

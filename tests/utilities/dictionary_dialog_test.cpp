@@ -121,7 +121,7 @@ TEST_F(DictionaryTest, TranslatesTheWordAsTypedAndSelectsIt) {
                              Key(ui::kbEnter);
                            },
                            [&] {
-                             EXPECT_EQ(MemoText(), C("дом\nздание"));
+                             EXPECT_EQ(MemoText(), "дом\nздание");
                              const Lines rows = MemoRows();
                              EXPECT_EQ(rows[0].substr(0, 6), "дом");
                              EXPECT_EQ(rows[1].substr(0, 12), "здание");
@@ -135,7 +135,7 @@ TEST_F(DictionaryTest, TranslatesTheWordAsTypedAndSelectsIt) {
                            },
                            [&] {
                              EXPECT_EQ(Dialog()->WordLine()->Text(), "zoo");
-                             EXPECT_EQ(MemoText(), C("зоопарк"));
+                             EXPECT_EQ(MemoText(), "зоопарк");
                              Key(ui::kbEsc);
                            }});
   EXPECT_TRUE(Tones().empty());
@@ -155,7 +155,7 @@ TEST_F(DictionaryTest, AMissSoundsTheToneAndEmptiesTheMemo) {
     std::size_t tones_while_found = 0;
     RunSteps(RunDictionary, {[&] { Translate("apple"); },
                              [&] {
-                               EXPECT_EQ(MemoText(), C("яблоко"));
+                               EXPECT_EQ(MemoText(), "яблоко");
                                tones_while_found = Tones().size();
                                Translate(c.word);
                              },
@@ -195,12 +195,12 @@ TEST_F(DictionaryTest, TheFileIsReadAfreshForEveryRequest) {
                              Translate("apple");
                            },
                            [&] {
-                             EXPECT_EQ(MemoText(), C("яблоко"));
+                             EXPECT_EQ(MemoText(), "яблоко");
                              WriteDictionary({{"APPLE", "яблоня"}});
                              Translate("apple");
                            },
                            [&] {
-                             EXPECT_EQ(MemoText(), C("яблоня"));
+                             EXPECT_EQ(MemoText(), "яблоня");
                              Key(ui::kbEsc);
                            }});
   EXPECT_EQ(Tones().size(), 1u);
@@ -214,11 +214,11 @@ TEST_F(DictionaryTest, TextTypedIntoTheMemoIsReplacedByTheNextTranslation) {
                              Type("xyz");
                            },
                            [&] {
-                             EXPECT_NE(MemoText(), C("зоопарк"));
+                             EXPECT_NE(MemoText(), "зоопарк");
                              Click(kLeft + 20, kTop + 13);  // "Перевести"
                            },
                            [&] {
-                             EXPECT_EQ(MemoText(), C("зоопарк"));
+                             EXPECT_EQ(MemoText(), "зоопарк");
                              Key(ui::kbEsc);
                            }});
 }
@@ -229,7 +229,7 @@ TEST_F(DictionaryTest, ALongTranslationIsShownWhole) {
   WriteDictionary({{"WORD", long_text}});
   RunSteps(RunDictionary, {[&] { Translate("word"); },
                            [&] {
-                             EXPECT_EQ(MemoText(), C(long_text));
+                             EXPECT_EQ(MemoText(), long_text);
                              Key(ui::kbEsc);
                            }});
   EXPECT_TRUE(Tones().empty());

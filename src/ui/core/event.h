@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/core/geometry.h"
+#include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
@@ -38,6 +39,7 @@ struct KeyDownEvent {
   std::uint8_t char_code = 0;  // code page 866 character, 0 for none
   std::uint8_t scan_code = 0;  // high byte of key_code
   std::uint8_t shift = 0;      // ShiftState bits (ui/terminal/backend.h)
+  char32_t text = 0;           // the Unicode character typed, 0 for none
 };
 
 struct MouseEvent {
@@ -49,8 +51,9 @@ struct MouseEvent {
 
 // A paste from the terminal (evPaste): its whole text, UTF-8, line ends as
 // the terminal sent them. It goes along the focus chain to the views that
-// take evKeyDown; one that does not handle it leaves it. The text is shared, so that the event stays a cheap
-// value however often it is copied or put back, and lives as long as any copy.
+// take evKeyDown; one that does not handle it leaves it. The text is shared,
+// so that the event stays a cheap value however often it is copied or put
+// back, and lives as long as any copy.
 struct PasteEvent {
   std::shared_ptr<const std::string> text;
   std::string_view Text() const { return text ? std::string_view(*text) : std::string_view(); }
@@ -72,7 +75,7 @@ struct TEvent {
   static TEvent Key(std::uint16_t key_code, std::uint8_t char_code = 0, std::uint8_t shift = 0) {
     TEvent e;
     e.what = evKeyDown;
-    e.key_down = {key_code, char_code, static_cast<std::uint8_t>(key_code >> 8), shift};
+    e.key_down = {key_code, char_code, static_cast<std::uint8_t>(key_code >> 8), shift, TypedChar(char_code)};
     return e;
   }
   static TEvent Paste(std::string utf8) {

@@ -71,6 +71,7 @@ void TProgram::ConvertTerminalEvent(const TerminalEvent& in, TEvent& out) {
   switch (in.kind) {
     case TerminalEvent::Kind::kKey:
       out = TEvent::Key(in.key_code, in.char_code, in.shift);
+      out.key_down.text = in.text;
       return;
     case TerminalEvent::Kind::kResize:
       SetScreenSize(backend_->Width(), backend_->Height());

@@ -1,6 +1,7 @@
 // TView's drawing: colours are mapped through the owners' palettes and every
 // cell is clipped to the area the owner handed down for this composition.
 
+#include "text/cp866.h"
 #include "ui/core/program.h"
 #include "ui/core/view.h"
 
@@ -42,7 +43,7 @@ void TView::WriteLine(int x, int y, int w, int h, const TDrawBuffer& b) {
 
 void TView::WriteChar(int x, int y, std::uint8_t ch, std::uint8_t color, int count) {
   if (paint_ == nullptr) return;
-  const Cell c{ch, MapColor(color)};
+  const Cell c{Cp866Glyph(ch), MapColor(color)};
   for (int i = 0; i < count; ++i) PutCell(x + i, y, c);
 }
 
@@ -50,7 +51,7 @@ void TView::WriteStr(int x, int y, std::string_view text, std::uint8_t color) {
   if (paint_ == nullptr) return;
   const std::uint8_t attr = MapColor(color);
   for (std::size_t i = 0; i < text.size(); ++i)
-    PutCell(x + static_cast<int>(i), y, Cell{static_cast<std::uint8_t>(text[i]), attr});
+    PutCell(x + static_cast<int>(i), y, Cell{Cp866Glyph(static_cast<std::uint8_t>(text[i])), attr});
 }
 
 void TView::DrawIn(const PaintContext& parent) {

@@ -47,7 +47,7 @@ void TColorSelector::Draw() {
         if (x >= size.x) break;
         const bool marker = c == color_ && i == 1;
         row[static_cast<std::size_t>(x)] =
-            Cell{marker ? kMarker : kBlock, static_cast<std::uint8_t>(marker && c == 0 ? 0x70 : c)};
+            Cell{Cp866Glyph(marker ? kMarker : kBlock), static_cast<std::uint8_t>(marker && c == 0 ? 0x70 : c)};
       }
     }
     WriteBuf(0, y, size.x, 1, row.data());
@@ -149,7 +149,7 @@ void TColorDisplay::SetAttribute(std::uint8_t attr) {
 void TColorDisplay::Draw() {
   std::vector<Cell> row(static_cast<std::size_t>(std::max(0, size.x)), Cell{' ', attr_});
   for (std::size_t x = 0; x < row.size() && !text_.empty(); ++x)
-    row[x].ch = static_cast<std::uint8_t>(text_[x % text_.size()]);
+    row[x].ch = Cp866Glyph(static_cast<std::uint8_t>(text_[x % text_.size()]));
   for (int y = 0; y < size.y; ++y) WriteBuf(0, y, size.x, 1, row.data());
 }
 

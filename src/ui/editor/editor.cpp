@@ -13,8 +13,8 @@
 namespace vx::ui {
 
 TEditor* Clipboard = nullptr;
-ShortString TEditor::findStr;
-ShortString TEditor::replaceStr;
+std::string TEditor::findStr;
+std::string TEditor::replaceStr;
 namespace {
 constexpr std::uint16_t kDefaultEditorFlags = efBackupFiles | efPromptOnReplace;
 }  // namespace
@@ -24,8 +24,8 @@ std::uint16_t TEditor::editorFlags = kDefaultEditorFlags;
 void ResetEditorState() {
   Clipboard = nullptr;
   EditorDialog = DefEditorDialog;
-  TEditor::findStr = ShortString();
-  TEditor::replaceStr = ShortString();
+  TEditor::findStr.clear();
+  TEditor::replaceStr.clear();
   TEditor::editorFlags = kDefaultEditorFlags;
 }
 

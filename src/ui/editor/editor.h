@@ -50,10 +50,11 @@ class TEditor : public TView {
           std::size_t buf_size = kUnlimited);
   ~TEditor() override;
 
-  // The search state all editors share: the text to find, the new text, and
-  // the EditorFlag bits (initially backup files and prompt on replace).
-  static ShortString findStr;
-  static ShortString replaceStr;
+  // The search state all editors share: the text to find, the new text (both
+  // UTF-8, as the text is), and the EditorFlag bits (initially backup files
+  // and prompt on replace).
+  static std::string findStr;
+  static std::string replaceStr;
   static std::uint16_t editorFlags;
 
   void Draw() override;
@@ -88,7 +89,7 @@ class TEditor : public TView {
   bool InsertMode() const { return !overwrite_; }
 
   // --- editing ---
-  // Replaces the selection by `bytes`; selects them when `select_text`.
+  // Replaces the selection by `bytes` (UTF-8); selects them when `select_text`.
   // False (after reporting edOutOfMemory) when they do not fit.
   bool InsertText(std::string_view bytes, bool select_text);
   // Inserts the selection of `editor` as InsertText(…, true) does.
@@ -148,7 +149,7 @@ class TEditor : public TView {
   void WindowEdge(bool bottom, bool extend);
   bool EditRange(std::size_t from, std::size_t to, std::string_view bytes, EditKind kind);
   void NewLine();
-  void TypeChar(std::uint8_t ch);
+  void TypeChar(char32_t ch);
   void BackSpace();
   void DelChar();
   void MarkBlockEnd();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/motion.h"
+#include "text/utf8.h"
 #include "ui/core/program.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_dialog.h"
@@ -105,12 +106,14 @@ void TEditor::WindowEdge(bool bottom, bool extend) {
   Move(OffsetInLine(text, line, desired_column_), extend, true);
 }
 
-void TEditor::TypeChar(std::uint8_t ch) {
-  const std::string_view bytes(reinterpret_cast<const char*>(&ch), 1);
+void TEditor::TypeChar(char32_t ch) {
+  std::string bytes;
+  AppendUtf8Lenient(bytes, ch);
   const std::size_t pos = CursorOffset();
   const TextBuffer& text = doc_.Buffer();
   if (overwrite_ && !HasSelection() && pos < text.size() && text.at(pos) != '\n') {
-    EditRange(pos, pos + 1, bytes, EditKind::kTyping);
+    // Overwriting replaces the whole character under the cursor, marks and all.
+    EditRange(pos, NextChar(text, pos), bytes, EditKind::kTyping);
   } else {
     EditRange(doc_.CurrentSelection().begin(), doc_.CurrentSelection().end(), bytes, EditKind::kTyping);
   }
@@ -134,7 +137,7 @@ void TEditor::BackSpace() {
   if (HasSelection())
     DeleteSelect();
   else if (pos > 0)
-    EditRange(pos - 1, pos, {}, EditKind::kDeleteBackward);
+    EditRange(PrevChar(doc_.Buffer(), pos), pos, {}, EditKind::kDeleteBackward);
 }
 
 void TEditor::DelChar() {
@@ -142,7 +145,7 @@ void TEditor::DelChar() {
   if (HasSelection())
     DeleteSelect();
   else if (pos < doc_.size())
-    EditRange(pos, pos + 1, {}, EditKind::kDeleteForward);
+    EditRange(pos, NextChar(doc_.Buffer(), pos), {}, EditKind::kDeleteForward);
 }
 
 void TEditor::MarkBlockEnd() {
@@ -164,10 +167,10 @@ bool TEditor::Perform(const EditKey& key) {
       TypeChar(key.ch);
       break;
     case EditAction::kCharLeft:
-      Move(pos > 0 ? pos - 1 : 0, x);
+      Move(PrevChar(text, pos), x);
       break;
     case EditAction::kCharRight:
-      Move(std::min(pos + 1, text.size()), x);
+      Move(NextChar(text, pos), x);
       break;
     case EditAction::kWordLeft:
       Move(PrevWord(text, pos), x);

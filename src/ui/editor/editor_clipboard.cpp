@@ -3,19 +3,16 @@
 // hand it to the terminal's clipboard too, so that other programs can paste
 // it; Paste inserts the clipboard's selection.
 
-#include "text/cp866.h"
 #include "ui/core/program.h"
 #include "ui/editor/editor.h"
 
 namespace vx::ui {
 namespace {
 
-// Gives the terminal the clipboard's new piece as UTF-8 (the one place the
-// document's code page 866 is converted for it). A piece over the terminal
-// clipboard's limit is not converted only to be refused.
-void HandToTerminal(std::string_view document_bytes) {
-  if (Application == nullptr || document_bytes.size() > Backend::kMaxClipboardBytes) return;
-  Application->GetBackend().SetClipboard(Cp866ToUtf8(document_bytes));
+// Gives the terminal the clipboard's new piece (the document's UTF-8; an
+// invalid byte in it goes as it is).
+void HandToTerminal(std::string_view text) {
+  if (Application != nullptr) Application->GetBackend().SetClipboard(text);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // TEditor: drawing the visible part of the text.
 
 #include <algorithm>
+#include <string>
 
+#include "document/characters.h"
 #include "document/columns.h"
+#include "text/cp866.h"
+#include "text/utf8.h"
 #include "ui/editor/editor.h"
 
 namespace vx::ui {
@@ -13,10 +17,22 @@ struct LineColors {
   std::uint8_t selected;
 };
 
+// Puts one character (its UTF-8 bytes, base and marks) in the `width` cells
+// from `x`.
+void PutCharacter(TDrawBuffer& b, int x, std::string_view bytes, std::size_t width, std::uint8_t attr) {
+  // The screen's cells hold code page 866 for now: a character it lacks shows
+  // as '?' in each of its cells.
+  std::size_t i = 0;
+  const char32_t base = DecodeUtf8Lenient(bytes, i);
+  const auto code = UnicodeToCp866(base);
+  b.MoveChar(x, code && *code != 0 ? *code : '?', attr, static_cast<int>(width));
+}
+
 // Fills `b` with `width` cells of text line `line`, starting at screen column
-// `first`: tabs as blanks up to the next tab stop, bytes of [sel_begin,
-// sel_end) in the selected colour, and a selected line break as one selected
-// blank after the line's end.
+// `first`: tabs as blanks up to the next tab stop, a wide character cut by
+// an edge of the view as blanks (never half of it), the characters of
+// [sel_begin, sel_end) in the selected colour, and a selected line break as
+// one selected blank after the line's end.
 void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int width, const Selection& sel,
                 LineColors colors, TDrawBuffer& b) {
   b.MoveChar(0, ' ', colors.normal, width);
@@ -25,14 +41,18 @@ void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int
   std::size_t column = 0;
   std::size_t i = text.LineStart(line);
   auto selected = [&](std::size_t pos) { return pos >= sel.begin() && pos < sel.end(); };
-  for (; i < end && column < stop; ++i) {
-    const auto c = static_cast<char>(text.at(i));
-    const std::size_t next = NextColumn(column, c);
+  while (i < end && column < stop) {
+    const CharAt c = CharAtOffset(text, i);
+    const std::size_t next = NextColumn(column, c.base);
     const std::uint8_t attr = selected(i) ? colors.selected : colors.normal;
-    const auto shown = static_cast<std::uint8_t>(c == '\t' ? ' ' : c);
-    for (std::size_t k = std::max(column, first); k < std::min(next, stop); ++k)
-      b.MoveChar(static_cast<int>(k - first), shown, attr, 1);
+    if (c.base == '\t' || column < first || next > stop) {
+      for (std::size_t k = std::max(column, first); k < std::min(next, stop); ++k)
+        b.MoveChar(static_cast<int>(k - first), ' ', attr, 1);
+    } else {
+      PutCharacter(b, static_cast<int>(column - first), text.Text(i, c.end), next - column, attr);
+    }
     column = next;
+    i = c.end;
   }
   if (i == end && end < text.size() && selected(end) && column >= first && column < stop)
     b.MoveChar(static_cast<int>(column - first), ' ', colors.selected, 1);

@@ -1,11 +1,13 @@
-// TEditor and the mouse: a click places the cursor (with Shift held it
-// extends the selection to there), dragging selects (and scrolls while the
-// pointer is outside the view), a double-click selects a word, the wheel
-// scrolls (see HandleEvent).
+// TEditor and the mouse: a click places the cursor before the character
+// under it, either half of a wide character being that character (with Shift
+// held it extends the selection to there), dragging selects (and scrolls
+// while the pointer is outside the view), a double-click selects a word, the
+// wheel scrolls (see HandleEvent).
 
 #include <algorithm>
 
 #include "document/char_class.h"
+#include "document/characters.h"
 #include "document/motion.h"
 #include "ui/editor/editor.h"
 #include "ui/terminal/backend.h"
@@ -22,16 +24,16 @@ std::size_t TEditor::OffsetAt(TPoint local) const {
 
 void TEditor::SelectWordAt(std::size_t pos) {
   const TextBuffer& text = doc_.Buffer();
-  auto word = [&](std::size_t i) { return i < text.size() && IsWordChar(text.at(i)); };
-  if (!word(pos) && pos > 0 && word(pos - 1)) --pos;  // just after a word's end
+  auto word = [&](std::size_t i) { return i < text.size() && IsWordChar(CodePointAt(text, i).code); };
+  if (!word(pos) && pos > 0 && word(PrevChar(text, pos))) pos = PrevChar(text, pos);  // just after a word's end
   if (!word(pos)) {
     SetSelect(pos, pos);
     return;
   }
   std::size_t begin = pos;
   std::size_t end = pos;
-  while (begin > 0 && word(begin - 1)) --begin;
-  while (word(end)) ++end;
+  while (begin > 0 && word(PrevChar(text, begin))) begin = PrevChar(text, begin);
+  while (word(end)) end = NextChar(text, end);
   SetSelect(begin, end);
 }
 

@@ -2,6 +2,7 @@
 // editors share.
 
 #include "document/search.h"
+#include "text/cp866.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_dialog.h"
 
@@ -15,22 +16,30 @@ std::uint16_t Merge(std::uint16_t flags, std::uint16_t chosen, std::uint16_t mas
   return static_cast<std::uint16_t>((flags & ~mask) | (chosen & mask));
 }
 
+// The dialogs' input lines hold code page 866 for now: the texts are
+// converted on the way in and out (a character the code page lacks shows as
+// '?'; a text left as it was shown keeps every character).
+ShortString ToDialog(const std::string& utf8) { return ShortString(Utf8ToCp866(utf8).text); }
+void FromDialog(const ShortString& cp866, std::string& utf8) {
+  if (cp866.view() != ToDialog(utf8).view()) utf8 = Cp866ToUtf8(cp866.view());
+}
+
 }  // namespace
 
 void TEditor::Find() {
-  TFindDialogRec rec{findStr, editorFlags};
+  TFindDialogRec rec{ToDialog(findStr), editorFlags};
   if (AskFind(rec) == cmCancel) return;
-  findStr = rec.find;
+  FromDialog(rec.find, findStr);
   editorFlags = Merge(editorFlags, rec.options, kFindOptions);
   editorFlags = static_cast<std::uint16_t>(editorFlags & ~efDoReplace);
   DoSearchReplace();
 }
 
 void TEditor::Replace() {
-  TReplaceDialogRec rec{findStr, replaceStr, editorFlags};
+  TReplaceDialogRec rec{ToDialog(findStr), ToDialog(replaceStr), editorFlags};
   if (AskReplace(rec) == cmCancel) return;
-  findStr = rec.find;
-  replaceStr = rec.replace;
+  FromDialog(rec.find, findStr);
+  FromDialog(rec.replace, replaceStr);
   editorFlags = Merge(editorFlags, rec.options, kReplaceOptions) | efDoReplace;
   DoSearchReplace();
 }
@@ -47,8 +56,7 @@ bool TEditor::Search(std::string_view text, std::uint16_t flags) {
 
 // Replace all without asking, in one pass over the text and one undo step.
 void TEditor::ReplaceAllQuietly() {
-  const std::size_t count =
-      doc_.ReplaceAll(findStr.view(), replaceStr.view(), SearchOptionsFromBits(editorFlags), CursorOffset());
+  const std::size_t count = doc_.ReplaceAll(findStr, replaceStr, SearchOptionsFromBits(editorFlags), CursorOffset());
   if (count == 0) {
     ReportSearchFailed();
     return;
@@ -66,7 +74,7 @@ void TEditor::DoSearchReplace() {
   }
   bool found_any = false;
   for (;;) {
-    if (!Search(findStr.view(), editorFlags)) {
+    if (!Search(findStr, editorFlags)) {
       if (!found_any) ReportSearchFailed();
       return;
     }
@@ -75,7 +83,7 @@ void TEditor::DoSearchReplace() {
     std::uint16_t answer = cmYes;
     if (prompt) answer = AskReplaceHere(MakeGlobal(cursor));
     if (answer == cmCancel) return;
-    if (answer == cmYes && !InsertText(replaceStr.view(), false)) return;
+    if (answer == cmYes && !InsertText(replaceStr, false)) return;
     if (!all) return;
   }
 }

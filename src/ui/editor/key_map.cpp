@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "text/cp866.h"
 #include "ui/terminal/backend.h"
 #include "ui/terminal/keys.h"
 
@@ -95,8 +96,11 @@ char SecondLetter(const KeyDownEvent& key) {
   return static_cast<char>(PhysicalLatinKey(key.char_code));
 }
 
-bool Typed(const KeyDownEvent& key) {
-  return key.char_code >= 0x20 && key.char_code != 0x7F && (key.shift & (kAltShift | kCtrlShift)) == 0;
+// The printable character a key typed, 0 for none. Key events carry the
+// code page 866 character for now.
+char32_t TypedCharacter(const KeyDownEvent& key) {
+  if (key.char_code < 0x20 || key.char_code == 0x7F || (key.shift & (kAltShift | kCtrlShift)) != 0) return 0;
+  return Cp866ToUnicode(key.char_code);
 }
 
 }  // namespace
@@ -110,7 +114,7 @@ EditKey EditorKeyMap::Translate(const KeyDownEvent& key) {
   }
   const EditAction action = Lookup(kSingleKeys, key.key_code);
   if (action != EditAction::kNone) return {action, shift && IsMovement(action)};
-  if (Typed(key)) return {EditAction::kInsertChar, false, key.char_code};
+  if (const char32_t c = TypedCharacter(key)) return {EditAction::kInsertChar, false, c};
   return {};
 }
 

@@ -64,7 +64,7 @@ constexpr bool IsMovement(EditAction a) { return a >= EditAction::kCharLeft && a
 struct EditKey {
   EditAction action = EditAction::kNone;
   bool extend = false;  // Shift was held: a movement extends the selection
-  std::uint8_t ch = 0;  // kInsertChar: the code page 866 character
+  char32_t ch = 0;      // kInsertChar: the character typed
 };
 
 class EditorKeyMap {

@@ -1,6 +1,6 @@
 #pragma once
 // TMemo: an editor inside a dialog. Its data record is a 16-bit length and
-// then the text (code page 866, lines ending in CR LF), at most the buffer
+// then the text (UTF-8, lines ending in CR LF), at most the buffer
 // size in bytes; the editor never lets the text grow beyond that. Tab is left
 // to the dialog, so it moves the focus on.
 

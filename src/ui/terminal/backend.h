@@ -23,7 +23,8 @@ enum ShiftState : std::uint8_t {
 enum MouseButtons : std::uint8_t { kMouseLeft = 0x01, kMouseRight = 0x02, kMouseMiddle = 0x04 };
 
 // One input event as a backend delivers it. Keys are already decoded into the
-// framework's 16-bit key codes (keys.h) and a code page 866 character.
+// framework's 16-bit key codes (keys.h), with the Unicode character typed and
+// its code page 866 form.
 struct TerminalEvent {
   // kTerminate: the program must end now; `x` is the signal that asked for
   // it, SIGHUP when the terminal itself is gone (end of input, a hang-up).
@@ -32,6 +33,7 @@ struct TerminalEvent {
   Kind kind = Kind::kKey;
   std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
   std::uint8_t char_code = 0;  // CP866 character, 0 for none
+  char32_t text = 0;           // the Unicode character typed, 0 for none
   std::uint8_t shift = 0;      // ShiftState bits
   int x = 0, y = 0;            // mouse position in cells; for kResize the new width, height
   std::uint8_t buttons = 0;    // MouseButtons: held (down, move) or the one released (up)
@@ -71,7 +73,9 @@ class Backend {
   // terminal takes one; quietly nothing elsewhere, or when the text is longer
   // than kMaxClipboardBytes (the terminal's clipboard then keeps what it had).
   virtual void SetClipboard(std::string_view utf8) = 0;
-  static constexpr std::size_t kMaxClipboardBytes = 768 * 1024;
+  // tmux takes a request of up to 1 MiB: the text in base64 (four characters
+  // for three bytes) and a little room for the rest of the request.
+  static constexpr std::size_t kMaxClipboardBytes = 3 * ((std::size_t{1} << 20) - 1024) / 4;
 };
 
 }  // namespace vx::ui

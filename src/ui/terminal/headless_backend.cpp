@@ -1,6 +1,9 @@
 #include "ui/terminal/headless_backend.h"
 
+#include <algorithm>
+
 #include "text/cp866.h"
+#include "text/utf8.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
@@ -17,7 +20,11 @@ void HeadlessBackend::Present(const ScreenBuffer& frame, const CursorState& curs
       for (int x = 0; x < frame.Width(); ++x) changed += frame.At(x, y) == shown_.At(x, y) ? 0 : 1;
     }
   }
+  // What a terminal is sent: halves of wide characters without their other
+  // half are blanks, controls are pictures (ShownCell).
   shown_ = frame;
+  for (int y = 0; y < frame.Height(); ++y)
+    for (int x = 0; x < frame.Width(); ++x) shown_.At(x, y) = ShownCell(frame, x, y, frame.Width());
   cursor_ = cursor;
   last_changed_ = changed;
   total_changed_ += changed;
@@ -83,14 +90,31 @@ void HeadlessBackend::PushKey(std::uint16_t key_code, std::uint8_t shift) {
   TerminalEvent ev;
   ev.key_code = key_code;
   ev.char_code = static_cast<std::uint8_t>(key_code & 0xFF);
+  ev.text = TypedChar(ev.char_code);
   ev.shift = shift;
   input_.push_back(ev);
 }
 
 void HeadlessBackend::PushChar(std::uint8_t cp866_char) { PushKey(CharKeyCode(cp866_char)); }
 
+void HeadlessBackend::PushCodePoint(char32_t code) {
+  // ASCII, control characters included, types as the keyboard's keys do.
+  if (code < 0x80) {
+    PushChar(static_cast<std::uint8_t>(code));
+    return;
+  }
+  if (const auto cp866 = vx::UnicodeToCp866(code); cp866 && TypedChar(*cp866) == code) {
+    PushChar(*cp866);
+    return;
+  }
+  TerminalEvent ev;
+  ev.key_code = kbOtherChar;
+  ev.text = code;
+  input_.push_back(ev);
+}
+
 void HeadlessBackend::PushText(const std::string& utf8) {
-  for (const char c : vx::Utf8ToCp866(utf8).text) PushChar(static_cast<std::uint8_t>(c));
+  for (std::size_t i = 0; i < utf8.size();) PushCodePoint(vx::DecodeUtf8Lenient(utf8, i));
 }
 
 void HeadlessBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, int wheel) {
@@ -123,14 +147,22 @@ void HeadlessBackend::PushResize(int width, int height) {
   input_.push_back(ev);
 }
 
-std::string HeadlessBackend::RowCp866(int y) const {
+std::string HeadlessBackend::RowUtf8(int y, int x0, int x1) const {
   std::string row;
   if (y < 0 || y >= shown_.Height()) return row;
-  for (int x = 0; x < shown_.Width(); ++x) row.push_back(static_cast<char>(shown_.At(x, y).ch));
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, shown_.Width());
+  for (int x = x0; x < x1; ++x) {
+    const Cell& c = shown_.At(x, y);
+    if (c.part == CellPart::kWideRight) continue;
+    vx::AppendUtf8(row, c.ch);
+    for (const char32_t mark : c.marks)
+      if (mark != 0) vx::AppendUtf8(row, mark);
+  }
   return row;
 }
 
-std::string HeadlessBackend::RowUtf8(int y) const { return vx::Cp866GlyphsToUtf8(RowCp866(y)); }
+std::string HeadlessBackend::RowUtf8(int y) const { return RowUtf8(y, 0, shown_.Width()); }
 
 std::vector<std::string> HeadlessBackend::LinesUtf8() const {
   std::vector<std::string> lines;

@@ -46,7 +46,10 @@ class HeadlessBackend final : public Backend {
   void PushKey(std::uint16_t key_code, std::uint8_t shift = 0);
   // A typed character (code page 866) with its scan code, as the keyboard gives it.
   void PushChar(std::uint8_t cp866_char);
-  // Each character of a UTF-8 string, converted to code page 866.
+  // A typed Unicode character: with its code page 866 key when it has one,
+  // otherwise as kbOtherChar carrying only the character.
+  void PushCodePoint(char32_t code);
+  // Each character of a UTF-8 string typed, as PushCodePoint.
   void PushText(const std::string& utf8);
   void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, int wheel = 0);
   // A click: press and release of the left button at (x, y).
@@ -64,8 +67,10 @@ class HeadlessBackend final : public Backend {
   // What was shown.
   const ScreenBuffer& Screen() const { return shown_; }
   const CursorState& Cursor() const { return cursor_; }
-  std::string RowCp866(int y) const;           // the characters of row y as CP866 bytes
-  std::string RowUtf8(int y) const;            // row y as the terminal shows it (glyphs)
+  // Row y as the terminal shows it, in UTF-8: each wide character once,
+  // combining marks after their character; cells x0..x1-1 only when given.
+  std::string RowUtf8(int y) const;
+  std::string RowUtf8(int y, int x0, int x1) const;
   std::vector<std::string> LinesUtf8() const;  // every row, as RowUtf8
   std::string TextUtf8() const;                // every row, joined with '\n'
   // Row y's attributes as two hex digits per cell, e.g. "1F1F70".

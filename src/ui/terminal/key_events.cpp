@@ -99,8 +99,20 @@ std::optional<TerminalEvent> CharEvent(char32_t ch, bool alt) {
     return KeyEvent(static_cast<std::uint16_t>(ch), ch <= 26 ? kCtrlShift : 0);
   }
   const std::optional<std::uint8_t> c = vx::UnicodeToCp866(ch);
-  if (!c || *c < 0x20 || *c == 0x7F) return std::nullopt;
-  if (!alt) return KeyEvent(CharKeyCode(*c), 0);
+  // A character code page 866 lacks, or one of the screen font's pictures
+  // for a control code (☺ types ☺, not Ctrl+A), is text without a key.
+  if (!c || TypedChar(*c) != ch) {
+    if (alt || ch < 0xA0 || !IsScalarValue(ch)) return std::nullopt;
+    TerminalEvent ev = KeyEvent(kbOtherChar, 0);
+    ev.char_code = 0;
+    ev.text = ch;
+    return ev;
+  }
+  if (!alt) {
+    TerminalEvent ev = KeyEvent(CharKeyCode(*c), 0);
+    ev.text = ch;
+    return ev;
+  }
   const std::uint16_t code = GetAltCode(*c);
   if (code == kbNoKey) return std::nullopt;
   return KeyEvent(code, kAltShift);

@@ -123,3 +123,12 @@ bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed) {
 std::uint16_t CharKeyCode(std::uint8_t ch) { return static_cast<std::uint16_t>((ScanCodeOf(ch) << 8) | ch); }
 
 }  // namespace vx::ui
+
+namespace vx::ui {
+
+char32_t TypedChar(std::uint8_t cp866_char) {
+  if (cp866_char < 0x20 || cp866_char == 0x7F) return 0;
+  return Cp866ToUnicode(cp866_char);
+}
+
+}  // namespace vx::ui

@@ -69,6 +69,10 @@ enum KeyCode : std::uint16_t {
   kbAltHome = 0x9700, kbAltUp = 0x9800, kbAltPgUp = 0x9900, kbAltLeft = 0x9B00,
   kbAltRight = 0x9D00, kbAltEnd = 0x9F00, kbAltDown = 0xA000, kbAltPgDn = 0xA100,
   kbAltIns = 0xA200, kbAltDel = 0xA300,
+
+  // A typed character that code page 866 lacks (€, —, CJK, emoji): no key of
+  // the PC keyboard; the character is only in the event's `text`.
+  kbOtherChar = 0xFF00,
 };
 // clang-format on
 
@@ -106,5 +110,9 @@ bool HotLetterShown(std::uint8_t hot_letter, std::uint8_t typed);
 
 // The key code a plain typed character carries: (scan << 8) | ch.
 std::uint16_t CharKeyCode(std::uint8_t ch);
+
+// The Unicode character a key event with this code page 866 character types:
+// 0 for none (the control codes 0x00..0x1F and 0x7F are keys, not text).
+char32_t TypedChar(std::uint8_t cp866_char);
 
 }  // namespace vx::ui

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include <tuple>
 
-#include "text/cp866.h"
 #include "ui/terminal/ncurses_keys.h"
 #include "ui/terminal/terminal_guard.h"
 
@@ -156,8 +156,14 @@ void NcursesBackend::SetUpColors() {
 int NcursesBackend::Width() const { return COLS; }
 int NcursesBackend::Height() const { return LINES; }
 
-void NcursesBackend::PutCell(int x, int y, Cell cell) {
-  const wchar_t text[2] = {static_cast<wchar_t>(Cp866Glyph(cell.ch)), L'\0'};
+void NcursesBackend::PutCell(int x, int y, const Cell& cell) {
+  // The character and its combining marks; the cell was made showable by
+  // ShownCell, so no control character reaches the terminal.
+  wchar_t text[2 + std::tuple_size_v<decltype(cell.marks)>] = {static_cast<wchar_t>(cell.ch)};
+  std::size_t n = 1;
+  for (const char32_t mark : cell.marks)
+    if (mark != 0) text[n++] = static_cast<wchar_t>(mark);
+  text[n] = L'\0';
   const CellStyle style = StyleOf(cell.attr, color_mode_);
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
@@ -167,7 +173,8 @@ void NcursesBackend::PutCell(int x, int y, Cell cell) {
   cchar_t shown;
   setcchar(&shown, text, attrs, style.pair == home_pair_ ? 0 : style.pair, nullptr);
   // The bottom-right cell reports an error (the cursor cannot advance past
-  // it) but is written all the same.
+  // it) but is written all the same. A wide character fills its right
+  // half's column as well.
   mvwadd_wch(stdscr, y, x, &shown);
 }
 
@@ -181,10 +188,14 @@ void NcursesBackend::Present(const ScreenBuffer& frame, const CursorState& curso
   const int height = std::min(frame.Height(), LINES);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Cell cell = frame.At(x, y);
-      if (!full_redraw_ && cell == shown_.At(x, y)) continue;
+      const Cell cell = ShownCell(frame, x, y, width);
+      // A right half goes out with its left half, which compares both.
+      if (cell.part == CellPart::kWideRight) continue;
+      const bool wide = cell.part == CellPart::kWideLeft;
+      if (!full_redraw_ && cell == shown_.At(x, y) && (!wide || frame.At(x + 1, y) == shown_.At(x + 1, y))) continue;
       PutCell(x, y, cell);
       shown_.At(x, y) = cell;
+      if (wide) shown_.At(x + 1, y) = frame.At(x + 1, y);
     }
   }
   full_redraw_ = false;

@@ -69,7 +69,7 @@ class NcursesBackend final : public Backend {
   explicit NcursesBackend(int esc_delay_ms) : decoder_(esc_delay_ms) {}
   bool Start(const Options& options, Refusal& refusal);
   void SetUpColors();
-  void PutCell(int x, int y, Cell cell);
+  void PutCell(int x, int y, const Cell& cell);
   void ShowCursor(const CursorState& cursor);
   std::optional<TerminalEvent> NextReady();
   bool TerminalGone();

@@ -1,18 +1,11 @@
 #pragma once
 // The off-screen cell buffer that views draw into and backends present.
 
-#include <cstdint>
 #include <vector>
 
-namespace vx::ui {
+#include "ui/terminal/cell.h"
 
-// One screen cell: a code page 866 character and a colour attribute
-// (low nibble foreground 0..15, bits 4..6 background 0..7, bit 7 blink).
-struct Cell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
+namespace vx::ui {
 
 // A width x height grid of cells, row-major. Out-of-range access is the
 // caller's fault; views reach it only through clipped drawing calls.
@@ -40,5 +33,13 @@ class ScreenBuffer {
   int height_ = 0;
   std::vector<Cell> cells_;
 };
+
+// The cell (x, y) of `frame` as a terminal is sent it, within the first
+// `width` columns: its character made showable (ShownChar), and a half of a
+// wide character whose other half is not beside it (cut by a view's edge, a
+// covering view or the screen's edge) a blank in its attribute. A wide
+// character in a cell of its own, which would push the row out of place, is
+// a blank too.
+Cell ShownCell(const ScreenBuffer& frame, int x, int y, int width);
 
 }  // namespace vx::ui

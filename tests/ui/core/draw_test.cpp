@@ -36,6 +36,32 @@ TEST_F(DrawTest, AViewPaintsOnlyInsideItselfAndEveryOwner) {
   for (int y = 9; y < 24; ++y) EXPECT_EQ(Row(y).find('Z'), std::string::npos) << y;
 }
 
+// Writes wide characters from one cell left of its area, so that its left
+// edge, its right edge and anything in front of it may cut one in half.
+class WideText : public TView {
+ public:
+  explicit WideText(const TRect& r) : TView(r) {}
+  void Draw() override {
+    TDrawBuffer b;
+    b.MoveChar(0, ' ', MapColor(1), size.x + 1);
+    b.MoveUtf8(0, "中文字 ё€", MapColor(1));
+    WriteLine(-1, 0, size.x + 1, 1, b);
+  }
+};
+
+TEST_F(DrawTest, AWideCharacterCutInHalfShowsAsABlank) {
+  TGroup* panel = AddPanel(*app, TRect(0, 5, 20, 6));
+  panel->Insert(std::make_unique<WideText>(TRect(2, 0, 7, 1)));  // 文 and 字 fit, 中 is cut
+  Run();
+  EXPECT_EQ(Row(5, 0, 10), "░░ 文字░░░");
+  // In front, from column 0: its 中 is cut at the left, its 字 at the right
+  // by its own edge, on top of the right half of the first view's 文.
+  panel->Insert(std::make_unique<WideText>(TRect(0, 0, 4, 1)));
+  Run();
+  EXPECT_EQ(Row(5, 0, 10), " 文  字░░░");
+  EXPECT_EQ(Row(5, 1, 5), "文  ");  // cells: the halves of a character count as one
+}
+
 TEST_F(DrawTest, WindowsCoverWhatLiesBehindThemAndSelectingBringsToFront) {
   TWindow* back = AddWindow(TRect(0, 0, 20, 8), "Back");
   TWindow* front = AddWindow(TRect(10, 3, 30, 11), "Front");

@@ -27,8 +27,8 @@ TEST_F(ClipboardTest, CopyAndPasteWithTheKeys) {
   Key(kbShiftIns, kShiftLeft);
   Run();
   EXPECT_EQ(FormatMarked(*Editor()), "one two threetwotwo|");
-  EXPECT_EQ(U(Clipboard->Text()), "two");
-  EXPECT_EQ(U(Clipboard->SelectedText()), "two");
+  EXPECT_EQ(Clipboard->Text(), "two");
+  EXPECT_EQ(Clipboard->SelectedText(), "two");
 }
 
 TEST_F(ClipboardTest, CutThenPasteElsewhereAndUndo) {
@@ -42,7 +42,7 @@ TEST_F(ClipboardTest, CutThenPasteElsewhereAndUndo) {
   Key(kbAltBack);
   Run();
   EXPECT_EQ(FormatMarked(*Editor()), "^cut| here:");
-  EXPECT_EQ(U(Clipboard->Text()), "cut");  // undo in the editor leaves the clipboard
+  EXPECT_EQ(Clipboard->Text(), "cut");  // undo in the editor leaves the clipboard
 }
 
 TEST_F(ClipboardTest, ANewCopyReplacesTheOldOne) {
@@ -52,7 +52,7 @@ TEST_F(ClipboardTest, ANewCopyReplacesTheOldOne) {
   Key(kbCtrlLeft, kShiftLeft | kCtrlShift);
   Key(kbCtrlIns, kCtrlShift);
   Run();
-  EXPECT_EQ(U(Clipboard->Text()), "beta");
+  EXPECT_EQ(Clipboard->Text(), "beta");
 }
 
 TEST_F(ClipboardTest, ClearDeletesWithoutTouchingTheClipboard) {
@@ -116,7 +116,7 @@ TEST_F(ClipboardTest, ClipboardWindowShowsAndHides) {
   Type("!");
   Key(kbAltBack);
   Run();
-  EXPECT_EQ(U(Clipboard->Text()), "piece!");
+  EXPECT_EQ(Clipboard->Text(), "piece!");
   // Closing only hides it; it never asks about saving.
   Command(cmClose);
   EXPECT_EQ(DialogsSeen(), 0);

@@ -7,9 +7,8 @@ namespace vx::ui::editor_test {
 
 Marked ParseMarked(std::string_view utf8) {
   Marked m;
-  const std::string cp = C(utf8);
   bool anchor_seen = false;
-  for (const char c : cp) {
+  for (const char c : utf8) {
     if (c == '|') {
       m.cursor = m.text.size();
     } else if (c == '^') {
@@ -38,7 +37,7 @@ std::string FormatMarked(const TEditor& editor) {
   } else {
     text.insert(sel.cursor, "|");
   }
-  return U(text);
+  return text;
 }
 
 void EditorTest::SetUp() {

@@ -18,9 +18,9 @@ using test::C;
 using test::U;
 
 // A text with the cursor marked by '|' and, when something is selected, the
-// other end of the selection by '^' (UTF-8 in tests, code page 866 inside).
+// other end of the selection by '^'.
 struct Marked {
-  std::string text;  // code page 866, markers removed
+  std::string text;  // markers removed
   std::size_t anchor = 0;
   std::size_t cursor = 0;
 };
@@ -50,8 +50,7 @@ class EditorTest : public test::HeadlessTest<test::TestApplication> {
   void OnDialog(std::function<void()> step) { steps_.push_back(std::move(step)); }
   int DialogsSeen() const { return dialogs_seen_; }
 
-  // The editor's text as UTF-8.
-  std::string Text() const { return U(Editor()->Text()); }
+  std::string Text() const { return Editor()->Text(); }
 
   TEditWindow* window_ = nullptr;
 

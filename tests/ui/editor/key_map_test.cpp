@@ -22,7 +22,7 @@ struct Case {
   std::vector<KeyDownEvent> keys;  // the last one decides
   EditAction action;
   bool extend = false;
-  std::uint8_t ch = 0;
+  char32_t ch = 0;
 };
 
 TEST(EditorKeyMap, TranslatesKeysAndTwoKeyCommands) {
@@ -57,7 +57,7 @@ TEST(EditorKeyMap, TranslatesKeysAndTwoKeyCommands) {
       {"enter", {K(kbEnter)}, A::kNewLine},
       {"tab", {K(kbTab)}, A::kTab},
       {"typed Latin", {Ch("x")}, A::kInsertChar, false, 'x'},
-      {"typed Cyrillic", {Ch("ж")}, A::kInsertChar, false, static_cast<std::uint8_t>(C("ж")[0])},
+      {"typed Cyrillic", {Ch("ж")}, A::kInsertChar, false, U'ж'},
       {"space", {K(kbSpace)}, A::kInsertChar, false, ' '},
       {"F-key is not the editor's", {K(kbF2)}, A::kNone},
       {"alt letter is not", {K(kbAltX, kAltShift)}, A::kNone},

@@ -46,11 +46,11 @@ TEST_F(MemoTest, DataRecordRoundTrip) {
   EXPECT_EQ(d->DataSize(), sizeof(ShortString) + 257u);
   Record in;
   in.word = "cat";
-  const std::string text = C("кот\r\nкошка");
+  const std::string text = "кот\r\nкошка";
   in.memo.length = static_cast<std::uint16_t>(text.size());
   std::memcpy(in.memo.buffer, text.data(), text.size());
   d->SetData(&in);
-  EXPECT_EQ(U(memo_->Text()), "кот\nкошка");
+  EXPECT_EQ(memo_->Text(), "кот\nкошка");
   EXPECT_EQ(memo_->CursorOffset(), 0u);
   Record out;
   d->GetData(&out);

@@ -31,14 +31,12 @@ TEST_F(PasteTest, APasteReplacesTheSelection) {
   EXPECT_EQ(FormatMarked(*Editor()), "one 2| three");
 }
 
-// Until the text holds Unicode, a character code page 866 lacks is not
-// dropped unnoticed: it shows as '?' and the bell rings.
-TEST_F(PasteTest, ACharacterTheTextCannotHoldRingsTheBell) {
+// Any character goes in as it is, code page 866 or not.
+TEST_F(PasteTest, EveryCharacterArrives) {
   Open("|");
-  term->PushPaste("5 €");
+  term->PushPaste("5 € — «ёлка» 漢字 😀");
   Run();
-  EXPECT_EQ(Text(), "5 ?");
-  EXPECT_FALSE(term->Tones().empty());
+  EXPECT_EQ(Text(), "5 € — «ёлка» 漢字 😀");
 }
 
 TEST_F(PasteTest, CopyAndCutHandTheirTextToTheTerminal) {

@@ -83,8 +83,8 @@ TEST_F(EditorPropertyTest, UndoingEveryStepRestoresTheText) {
   const std::string letters = C("ab \tЖж");
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
-    const std::string original = C("start\n  indented line\nЁлка и ёж\n\n") + std::string(round, 'x');
-    Open("|" + U(original));
+    const std::string original = "start\n  indented line\nЁлка и ёж\n\n" + std::string(round, 'x');
+    Open("|" + original);
     for (int i = 0; i < 150; ++i) {
       const unsigned pick = rng() % 100;
       if (pick < 35) {

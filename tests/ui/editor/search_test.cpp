@@ -42,14 +42,14 @@ TEST_F(SearchTest, FindDialogLayoutAndAFind) {
   };
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(FormatMarked(*Editor()), "one ^two| one\nx");
-  EXPECT_EQ(U(TEditor::findStr.view()), "two");
+  EXPECT_EQ(TEditor::findStr, "two");
   EXPECT_EQ(HistoryLists().Entry(kFindHistory, 0), "two");
 }
 
 TEST_F(SearchTest, ReplaceDialogLayout) {
   Open("|text");
-  TEditor::findStr = C("старое");
-  TEditor::replaceStr = C("новое");
+  TEditor::findStr = "старое";
+  TEditor::replaceStr = "новое";
   Lines shown;
   OnDialog([&] {
     shown = Middle(4, 20);
@@ -167,11 +167,11 @@ TEST_F(SearchTest, ReplaceWithPromptAnswers) {
   OnDialog([&] { Key(kbEsc); });
   Command(cmSearchAgain);
   EXPECT_EQ(DialogsSeen(), 4);
-  EXPECT_EQ(U(Editor()->Text()), "B1 a2 B3 a4");
+  EXPECT_EQ(Editor()->Text(), "B1 a2 B3 a4");
   // Every replacement is a step of its own.
   Key(kbAltBack);
   Run();
-  EXPECT_EQ(U(Editor()->Text()), "B1 a2 a3 a4");
+  EXPECT_EQ(Editor()->Text(), "B1 a2 a3 a4");
 }
 
 TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {

@@ -19,15 +19,15 @@ ScreenBuffer Frame(int w, int h) {
 TEST(HeadlessBackend, ShowsTheFrameAsTextGlyphsAndAttributes) {
   HeadlessBackend backend(6, 2);
   ScreenBuffer frame = Frame(6, 2);
-  const std::uint8_t row0[] = {CpByte("╔"), CpByte("═"), 'O', 'K', CpByte("░"), 0x01};
+  const char32_t row0[] = {U'╔', U'═', 'O', 'K', U'░', 0x01};
   for (int x = 0; x < 6; ++x) frame.At(x, 0) = Cell{row0[x], static_cast<std::uint8_t>(0x70 + x)};
-  frame.At(0, 1).ch = CpByte("Ф");
+  frame.At(0, 1).ch = U'Ф';
   backend.Present(frame, CursorState{2, 1, true, false});
 
   EXPECT_EQ(backend.RowUtf8(0), "╔═OK░☺");
   EXPECT_EQ(backend.LinesUtf8(), (std::vector<std::string>{"╔═OK░☺", "Ф     "}));
   EXPECT_EQ(backend.TextUtf8(), "╔═OK░☺\nФ     ");
-  EXPECT_EQ(backend.RowCp866(1), std::string(1, static_cast<char>(CpByte("Ф"))) + "     ");
+  EXPECT_EQ(backend.RowUtf8(1, 0, 2), "Ф ");
   EXPECT_EQ(backend.AttrRow(0), "707172737475");
   EXPECT_EQ(backend.AttrRow(1), "171717171717");
   EXPECT_EQ(backend.Cursor().x, 2);
@@ -87,6 +87,22 @@ TEST(HeadlessBackend, DeliversInjectedInputInOrder) {
   EXPECT_EQ(backend.Width(), 100);
   EXPECT_EQ(backend.Height(), 30);
   EXPECT_EQ(backend.NowMs(), 0);  // reading queued input takes no fake time
+}
+
+// Typed text carries Unicode: with its code page 866 key when it has one.
+TEST(HeadlessBackend, TypedTextCarriesUnicode) {
+  HeadlessBackend backend;
+  backend.PushText("ё€中\r");
+  const auto yo = backend.ReadEvent(0);
+  EXPECT_EQ(yo->text, U'ё');
+  EXPECT_EQ(yo->char_code, CpByte("ё"));
+  for (const char32_t other : {U'€', U'中'}) {
+    const auto ev = backend.ReadEvent(0);
+    EXPECT_EQ(ev->key_code, kbOtherChar);
+    EXPECT_EQ(ev->char_code, 0);
+    EXPECT_EQ(ev->text, other);
+  }
+  EXPECT_EQ(backend.ReadEvent(0)->text, 0u);  // a control character types no text
 }
 
 TEST(HeadlessBackend, LocalTimeRunsWithTheFakeClockAndWrapsAtMidnight) {

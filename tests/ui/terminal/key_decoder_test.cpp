@@ -107,10 +107,39 @@ TEST_F(Decoding, PlainCharactersAndControlKeys) {
   }
 }
 
-TEST_F(Decoding, CharactersOutsideTheCodePageAreDropped) {
-  for (char32_t ch : {U'中', U'☺', U'€', char32_t{0}, char32_t{0x10FFFF}, char32_t{0xFFFFFFFF}}) {
-    Char(ch, 0);
+// Every typed character carries its Unicode text; one that code page 866
+// lacks (or a picture of a control code) comes as kbOtherChar with no
+// CP866 byte. Keys that type nothing carry no text.
+TEST_F(Decoding, TypedCharactersCarryTheirUnicodeText) {
+  const struct {
+    char32_t ch;
+    std::uint16_t code;
+    char32_t text;
+  } cases[] = {
+      {U'a', 0x1E61, U'a'},
+      {U'ф', static_cast<std::uint16_t>(0x1E00 | CpByte("ф")), U'ф'},
+      {U'€', kbOtherChar, U'€'},
+      {U'中', kbOtherChar, U'中'},
+      {U'☺', kbOtherChar, U'☺'},
+      {0x1F600, kbOtherChar, 0x1F600},
+      {U'ё', static_cast<std::uint16_t>(0x2900 | CpByte("ё")), U'ё'},
+      {13, kbEnter, 0},
+      {1, kbCtrlA, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<unsigned>(c.ch));
+    Char(c.ch, 0);
+    const auto ev = decoder_.Next();
+    ASSERT_TRUE(ev.has_value());
+    EXPECT_EQ(ev->key_code, c.code);
+    EXPECT_EQ(ev->text, c.text);
+    EXPECT_EQ(ev->char_code, c.code == kbOtherChar ? 0 : c.code & 0xFF);
   }
+  // No event for what is no character (C1 controls, surrogates, beyond
+  // U+10FFFF), nor for Alt with a character no key types.
+  for (char32_t ch : {char32_t{0}, char32_t{0x85}, char32_t{0xDC80}, char32_t{0xFFFFFFFF}}) Char(ch, 0);
+  Char(0x1B, 100);
+  Char(U'€', 110);
   EXPECT_TRUE(Codes().empty());
 }
 

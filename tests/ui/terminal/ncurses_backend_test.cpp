@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "text/utf8.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
@@ -133,9 +134,12 @@ TEST_P(PtyBackend, ReadTimesOutWithoutInput) { EXPECT_FALSE(backend_->ReadEvent(
 
 TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
   ScreenBuffer frame(40, 10);
-  for (int code = 0; code < 256; ++code) {
-    frame.At(code % 32, code / 32) = Cell{static_cast<std::uint8_t>(code), 0x1F};
-  }
+  // Cells hold Unicode: U+0000..U+00FF (C0 and C1 controls, DEL among them),
+  // then an invalid byte's escape code and a lone surrogate.
+  for (int code = 0; code < 256; ++code) frame.At(code % 32, code / 32) = Cell{static_cast<char32_t>(code), 0x1F};
+  frame.At(0, 8) = Cell{vx::EscapedByte(0xE9), 0x1F};
+  frame.At(1, 8) = Cell{0xD800, 0x1F};
+  frame.At(2, 8) = Cell{0x202E, 0x1F};  // right-to-left override: not shown
   backend_->Present(frame, CursorState{});
   const std::string out = Drain();
   // Besides the terminal's own control sequences (Esc, cursor movement, and
@@ -147,18 +151,47 @@ TEST_P(PtyBackend, NoRawControlByteReachesTheTerminal) {
         b >= 0x20 || b == 0x1B || b == '\r' || b == '\n' || b == '\b' || b == '\t' || b == 0x0E || b == 0x0F;
     EXPECT_TRUE(allowed && b != 0x7F) << "control byte " << static_cast<int>(b);
   }
-  for (const char* glyph : {"☺", "♪", "◘", "♫", "☼", "⌂", "░", "▒", "▓", "╔", "═", "Ф", "я", "■"}) {
+  for (int c1 = 0x80; c1 <= 0x9F; ++c1) {  // a C1 control in UTF-8 is C2 80..C2 9F
+    EXPECT_EQ(out.find(std::string{'\xC2', static_cast<char>(c1)}), std::string::npos) << c1;
+  }
+  EXPECT_EQ(out.find("\xE2\x80\xAE"), std::string::npos);
+  for (const char* glyph : {"☺", "♪", "◘", "♫", "☼", "⌂", "é", "ÿ", "�"}) {
     EXPECT_NE(out.find(glyph), std::string::npos) << glyph;
   }
   // The same frame again sends no cell; one changed cell sends that cell.
   backend_->Present(frame, CursorState{});
   const std::string again = Drain();
-  EXPECT_EQ(again.find("░"), std::string::npos);
-  frame.At(39, 9) = Cell{0xDB, 0x4E};
+  EXPECT_EQ(again.find("é"), std::string::npos);
+  frame.At(39, 9) = Cell{U'█', 0x4E};
   backend_->Present(frame, CursorState{});
   const std::string one = Drain();
   EXPECT_NE(one.find("█"), std::string::npos);
   EXPECT_LT(one.size(), 100u);
+}
+
+// A wide character goes out once for its two cells, with its combining
+// marks; a half whose other half is cut off goes out as a blank, never half.
+TEST_P(PtyBackend, WideCharactersAndCombiningMarksGoOutWhole) {
+  ScreenBuffer frame(40, 10);
+  frame.At(2, 1) = Cell{U'中', 0x1F, CellPart::kWideLeft};
+  frame.At(3, 1) = Cell{U'中', 0x1F, CellPart::kWideRight};
+  frame.At(5, 1) = Cell{U'e', 0x1F, CellPart::kWhole, {0x301, 0}};
+  frame.At(39, 2) = Cell{U'字', 0x1F, CellPart::kWideLeft};  // its right half is off the screen
+  frame.At(0, 3) = Cell{U'語', 0x1F, CellPart::kWideRight};  // its left half is gone
+  backend_->Present(frame, CursorState{});
+  const std::string out = Drain();
+  EXPECT_NE(out.find("中"), std::string::npos) << out;
+  EXPECT_EQ(out.find("中"), out.rfind("中"));
+  EXPECT_NE(out.find("e\u0301"), std::string::npos);
+  EXPECT_EQ(out.find("字"), std::string::npos);
+  EXPECT_EQ(out.find("語"), std::string::npos);
+  // Only the right half changes (a covering view cut it): the character is
+  // replaced by a blank in the left cell as well.
+  frame.At(3, 1) = Cell{U'x', 0x1F};
+  backend_->Present(frame, CursorState{});
+  const std::string cut = Drain();
+  EXPECT_EQ(cut.find("中"), std::string::npos);
+  EXPECT_NE(cut.find("x"), std::string::npos);
 }
 
 // Typing into an edit window changes a text cell and then the position
@@ -168,14 +201,14 @@ TEST_P(PtyBackend, AFrameEndingInTheActiveFrameColoursSendsNoReset) {
   if (std::string(GetParam()) == "screen") GTEST_SKIP() << "8 colours: pair 0 stays white on black";
   ScreenBuffer frame(40, 10);
   frame.Fill(Cell{' ', 0x1E});
-  for (int x = 0; x < 40; ++x) frame.At(x, 9) = Cell{0xCD, 0x1F};
+  for (int x = 0; x < 40; ++x) frame.At(x, 9) = Cell{U'═', 0x1F};
   backend_->Present(frame, CursorState{1, 1, true, false});
   Drain();
   const char* const indicator[] = {"А", "Б", "В", "Г", "Д"};  // cells 0x80..0x84
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
-    frame.At(1 + k, 1) = Cell{static_cast<std::uint8_t>('a' + k), 0x1E};
-    frame.At(10, 9) = Cell{static_cast<std::uint8_t>(0x80 + k), 0x1F};
+    frame.At(1 + k, 1) = Cell{static_cast<char32_t>('a' + k), 0x1E};
+    frame.At(10, 9) = Cell{static_cast<char32_t>(U'А' + k), 0x1F};
     backend_->Present(frame, CursorState{2 + k, 1, true, false});
     const std::string out = Drain();
     const std::size_t last = out.rfind(indicator[k]);
