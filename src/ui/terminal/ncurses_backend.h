@@ -77,6 +77,8 @@ class NcursesBackend final : public Backend {
   void HandleKeyCode(int code, std::int64_t now_ms);
   // Reads a bracketed paste up to its end marker into one kPaste event.
   void ReadPaste();
+  // Bytes that wait at the terminal, not yet read by curses.
+  std::size_t BytesWaiting() const;
   void HandleMouse();
   void HandleMouseReport(int x, int y, std::uint64_t state);
   void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift, int wheel = 0);

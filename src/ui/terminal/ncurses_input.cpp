@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <csignal>
 
@@ -23,6 +24,9 @@ namespace {
 // character (a terminal that died mid-paste, a start marker typed by hand)
 // ends there, so that the keyboard is never lost to it.
 constexpr int kPasteStallMs = 2000;
+// More bytes than any one character (4 in UTF-8) or key sequence in a paste
+// (the end marker: 6) takes.
+constexpr std::size_t kLongestInput = 8;
 
 }  // namespace
 
@@ -96,17 +100,26 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
 void NcursesBackend::ReadPaste() {
   TerminalEvent ev;
   ev.kind = TerminalEvent::Kind::kPaste;
-  wtimeout(stdscr, kPasteStallMs);
+  // Bytes known to wait at the terminal. While they surely hold the next
+  // character or key whole, get_wch runs without a timeout: curses then
+  // reads without polling first, one system call per byte instead of two.
+  std::size_t waiting = 0;
   for (;;) {
+    if (waiting < kLongestInput) waiting = BytesWaiting();
+    wtimeout(stdscr, waiting >= kLongestInput ? -1 : kPasteStallMs);
     const std::int64_t before = NowMs();
     wint_t input = 0;
     const int rc = wget_wch(stdscr, &input);
     if (rc == OK) {
+      const std::size_t length = ev.paste.size();
       AppendUtf8(ev.paste, static_cast<char32_t>(input));
-    } else if (rc == KEY_CODE_YES && input == kPasteEndCode) {
-      break;
-    } else if (rc == KEY_CODE_YES && (input == KEY_RESIZE || input == KEY_MOUSE)) {
-      HandleKeyCode(static_cast<int>(input), before);
+      waiting -= std::min(waiting, ev.paste.size() - length);
+      continue;
+    }
+    waiting = 0;  // a key or a wait: counted afresh
+    if (rc == KEY_CODE_YES && input == kPasteEndCode) break;
+    if (rc == KEY_CODE_YES && (input == KEY_RESIZE || input == KEY_MOUSE)) {
+      HandleKeyCode(static_cast<int>(input), NowMs());
     } else if (rc == KEY_CODE_YES) {
       // Bytes of the paste that happen to spell a key (a DEL, an escape
       // sequence) are text here: the key's sequence goes in as it came.
@@ -121,6 +134,11 @@ void NcursesBackend::ReadPaste() {
   }
   readable_failures_ = 0;
   other_events_.push_back(std::move(ev));
+}
+
+std::size_t NcursesBackend::BytesWaiting() const {
+  int count = 0;
+  return ioctl(tty_fd_, FIONREAD, &count) == 0 && count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 std::optional<KeyInput> NcursesBackend::KeyOfCode(int code) {
