@@ -36,6 +36,7 @@ class NullBackend final : public Backend {
   void Suspend() override {}
   void Resume() override {}
   void Tone(int, int) override {}
+  void SetClipboard(std::string_view) override {}
 };
 
 // A window interior that fills itself with text, as an editor does.

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -72,7 +73,7 @@ std::string ColumnSlice(const std::string& utf8, int from, int to) {
   return out;
 }
 
-TmuxSession::TmuxSession(const std::string& directory, int width, int height) {
+TmuxSession::TmuxSession(const std::string& directory, int width, int height) : directory_(directory) {
   static std::atomic<int> counter{0};
   socket_ = "vx-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   std::string env = "env -i PATH=" + ShellQuote(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin") +
@@ -111,6 +112,27 @@ void TmuxSession::Type(const std::string& text) { Tmux({"send-keys", "-t", "vx",
 
 void TmuxSession::Resize(int width, int height) {
   Tmux({"resize-window", "-t", "vx", "-x", std::to_string(width), "-y", std::to_string(height)});
+}
+
+void TmuxSession::Paste(const std::string& text) {
+  const std::string file = directory_ + "/.e2e-paste";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  }
+  Tmux({"load-buffer", "-b", "e2e", file});
+  unlink(file.c_str());
+  Tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", "vx"});
+}
+
+void TmuxSession::SetServerOption(const std::string& name, const std::string& value) {
+  Tmux({"set-option", "-s", name, value});
+}
+
+std::string TmuxSession::NewestBuffer() const {
+  int status = 0;
+  const std::string out = RunProgram({"tmux", "-L", socket_, "show-buffer"}, &status, true);
+  return status == 0 ? out : std::string();
 }
 
 std::vector<std::string> TmuxSession::Screen() const { return Tmux({"capture-pane", "-p", "-t", "vx"}, true); }

@@ -45,6 +45,13 @@ class TmuxSession {
     Keys({"Enter"});
   }
   void Resize(int width, int height);
+  // Pastes `text` as a terminal does: through a tmux buffer, LF sent as CR,
+  // between bracketed-paste markers when the program asked for them.
+  void Paste(const std::string& text);
+  // Sets a server option of the session's tmux ("set-clipboard", "on").
+  void SetServerOption(const std::string& name, const std::string& value);
+  // The text of tmux's newest paste buffer ("" when there is none).
+  std::string NewestBuffer() const;
 
   // The pane's rows as UTF-8 text (trailing blanks dropped by tmux).
   std::vector<std::string> Screen() const;
@@ -63,6 +70,7 @@ class TmuxSession {
 
  private:
   std::vector<std::string> Tmux(std::vector<std::string> args, bool capture = false) const;
+  std::string directory_;
   std::string socket_;
   std::string socket_path_;
 };

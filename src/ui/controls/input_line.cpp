@@ -183,6 +183,28 @@ bool TInputLine::HandleKey(const TEvent& event) {
   return true;
 }
 
+// The first line of a paste as the field takes it: tabs become blanks, other
+// control characters go; a character the field cannot hold (a code page 866
+// field and a character the code page lacks) is left out with the bell, so
+// that it is not lost unnoticed.
+std::string TInputLine::PastedLine(std::string_view utf8) const {
+  utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
+  std::string line;
+  bool refused = false;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = DecodeUtf8Lenient(utf8, i);
+    if (c == '\t') c = ' ';
+    if (c < 0x20) continue;
+    if (Accepts(c)) {
+      AppendUtf8Lenient(line, c);
+    } else {
+      refused = true;
+    }
+  }
+  if (refused && Application != nullptr) Application->GetBackend().Tone(kBellFrequency, kBellDuration);
+  return line;
+}
+
 bool TInputLine::Accepts(char32_t ch) const {
   if (ch == 0x7F || !IsScalarValue(ch) || (ch >= 0x80 && ch <= 0x9F)) return false;
   if (data_ == LineData::kUtf8) return true;
@@ -220,6 +242,10 @@ void TInputLine::HandleEvent(TEvent& event) {
     TrackMouse(event);
     ClearEvent(event);
   } else if (event.what == evKeyDown && HandleKey(event)) {
+    Changed();
+    ClearEvent(event);
+  } else if (event.what == evPaste) {
+    editor_.InsertText(PastedLine(event.paste.Text()));
     Changed();
     ClearEvent(event);
   }

@@ -68,6 +68,7 @@ class TInputLine : public TView {
   // True when the line can hold a typed character (a kCp866 line only one
   // that code page 866 has).
   bool Accepts(char32_t ch) const;
+  std::string PastedLine(std::string_view utf8) const;
 
   LineData data_;
   LineEditor editor_;

@@ -109,6 +109,25 @@ bool LineEditor::TypeChar(char32_t ch) {
   return true;
 }
 
+bool LineEditor::InsertText(std::string_view text) {
+  const bool had_selection = HasSelection();
+  DeleteSelection();
+  // Whole characters only, as many as the maximum length leaves room for.
+  const int room = max_length_ - Counted(text_);
+  std::size_t end = 0;
+  for (int count = 1; end < text.size(); ++count) {
+    std::size_t next = end;
+    DecodeUtf8Lenient(text, next);
+    if ((limit_ == Limit::kBytes ? static_cast<int>(next) : count) > room) break;
+    end = next;
+  }
+  text = text.substr(0, end);
+  if (text.empty()) return had_selection;
+  text_.insert(static_cast<std::size_t>(cur_pos_), text);
+  MoveTo(cur_pos_ + static_cast<int>(text.size()), false);
+  return true;
+}
+
 bool LineEditor::Backspace() {
   if (HasSelection()) {
     DeleteSelection();

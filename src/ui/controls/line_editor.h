@@ -50,8 +50,12 @@ class LineEditor {
 
   // Editing keys. Each returns false when it changed nothing.
   bool TypeChar(char32_t ch);  // replaces the selection; inserts or overwrites
-  bool Backspace();            // the selection, or the character before the cursor
-  bool DeleteForward();        // the selection, or the character at the cursor
+  // Replaces the selection by as many whole characters of `text` as the
+  // maximum length leaves room for, inserted whatever the mode; the cursor
+  // goes after them.
+  bool InsertText(std::string_view text);
+  bool Backspace();      // the selection, or the character before the cursor
+  bool DeleteForward();  // the selection, or the character at the cursor
   bool DeleteAll();
   void ToggleInsert() { insert_mode_ = !insert_mode_; }
 

@@ -10,7 +10,11 @@ namespace vx::ui {
 void TGroup::DispatchTo(TView* view, TEvent& event) {
   if (view == nullptr || view->owner_ != this) return;
   if (view->GetState(sfDisabled) && (event.what & (kPositionalEvents | kFocusedEvents))) return;
-  if (event.what & view->event_mask) view->HandleEvent(event);
+  // A paste is keyboard input: it goes where keys go, so that no stored
+  // event mask need know of it.
+  std::uint16_t mask = view->event_mask;
+  if (mask & evKeyDown) mask |= evPaste;
+  if (event.what & mask) view->HandleEvent(event);
 }
 
 void TGroup::HandleEvent(TEvent& event) {

@@ -77,6 +77,9 @@ void TProgram::ConvertTerminalEvent(const TerminalEvent& in, TEvent& out) {
       SetScreenSize(backend_->Width(), backend_->Height());
       out = TEvent{};
       return;
+    case TerminalEvent::Kind::kPaste:
+      out = TEvent::Paste(in.paste);
+      return;
     case TerminalEvent::Kind::kTerminate:
       EndBySignal(in.x);
     default:

@@ -181,6 +181,10 @@ void TEditor::HandleEvent(TEvent& event) {
     case evKeyDown:
       if (Perform(keys_.Translate(event.key_down))) ClearEvent(event);
       break;
+    case evPaste:
+      InsertPaste(event.paste.Text());
+      ClearEvent(event);
+      break;
     case evCommand:
       if (HandleCommand(event.message.command)) ClearEvent(event);
       break;

@@ -2,10 +2,11 @@
 // TEditor: a view that shows and edits a Document. It draws the lines that
 // fit (tabs every 8 columns, long lines scrolled sideways, the selection in
 // its own colour), keeps the cursor in sight, and tells its scroll bars and
-// position indicator where it is. Keys (see key_map.h), the mouse and the
-// commands cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind, cmReplace and
-// cmSearchAgain edit the text; while it has the focus it enables those
-// commands when they have something to act on.
+// position indicator where it is. Keys (see key_map.h), pastes from the
+// terminal (InsertPaste), the mouse and the commands cmCut, cmCopy, cmPaste,
+// cmUndo, cmClear, cmFind, cmReplace and cmSearchAgain edit the text; while
+// it has the focus it enables those commands when they have something to act
+// on. Cut and Copy also hand the text to the terminal's clipboard.
 //
 // Questions and failures go through EditorDialog (editor_dialog.h).
 
@@ -93,6 +94,10 @@ class TEditor : public TView {
   bool InsertText(std::string_view bytes, bool select_text);
   // Inserts the selection of `editor` as InsertText(…, true) does.
   bool InsertFrom(const TEditor& editor);
+  // Inserts a paste from the terminal (UTF-8) in place of the selection,
+  // exactly as it came: no auto-indent, no key commands, tabs kept, CR LF, CR
+  // and LF as the text's line ends; one step of undo, the cursor after it.
+  bool InsertPaste(std::string_view utf8);
   void DeleteSelect();
   bool ClipCut();
   bool ClipCopy();

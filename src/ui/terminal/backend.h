@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "ui/terminal/screen_buffer.h"
 
@@ -26,7 +28,8 @@ enum MouseButtons : std::uint8_t { kMouseLeft = 0x01, kMouseRight = 0x02, kMouse
 struct TerminalEvent {
   // kTerminate: the program must end now; `x` is the signal that asked for
   // it, SIGHUP when the terminal itself is gone (end of input, a hang-up).
-  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize, kTerminate };
+  // kPaste: text the terminal pasted (bracketed paste), whole, in `paste`.
+  enum class Kind : std::uint8_t { kKey, kMouseDown, kMouseUp, kMouseMove, kMouseWheel, kResize, kTerminate, kPaste };
   Kind kind = Kind::kKey;
   std::uint16_t key_code = 0;  // kbXXX code; for a plain character (scan << 8) | char
   std::uint8_t char_code = 0;  // CP866 character, 0 for none
@@ -35,6 +38,7 @@ struct TerminalEvent {
   int x = 0, y = 0;            // mouse position in cells; for kResize the new width, height
   std::uint8_t buttons = 0;    // MouseButtons: held (down, move) or the one released (up)
   int wheel = 0;               // -1 up, +1 down
+  std::string paste;           // kPaste: the pasted text, UTF-8, line ends as the terminal sent them
 };
 
 struct CursorState {
@@ -65,6 +69,13 @@ class Backend {
   virtual void Resume() = 0;
   // Sounds a tone of the frequency for the duration; returns after it.
   virtual void Tone(int frequency_hz, int duration_ms) = 0;
+  // Hands a copied text (UTF-8) to the terminal's own clipboard where the
+  // terminal takes one; quietly nothing elsewhere, or when the text is longer
+  // than kMaxClipboardBytes (the terminal's clipboard then keeps what it had).
+  virtual void SetClipboard(std::string_view utf8) = 0;
+  // tmux takes a request of up to 1 MiB: the text in base64 (four characters
+  // for three bytes) and a little room for the rest of the request.
+  static constexpr std::size_t kMaxClipboardBytes = 3 * ((std::size_t{1} << 20) - 1024) / 4;
 };
 
 }  // namespace vx::ui

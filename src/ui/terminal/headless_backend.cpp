@@ -36,7 +36,7 @@ std::optional<TerminalEvent> HeadlessBackend::ReadEvent(int timeout_ms) {
     now_ms_ += timeout_ms > 0 ? timeout_ms : 0;
     return std::nullopt;
   }
-  TerminalEvent ev = input_.front();
+  TerminalEvent ev = std::move(input_.front());
   input_.pop_front();
   if (ev.kind == TerminalEvent::Kind::kResize) {
     width_ = ev.x;
@@ -80,6 +80,10 @@ void HeadlessBackend::Resume() {
 void HeadlessBackend::Tone(int frequency_hz, int duration_ms) {
   tones_.push_back({frequency_hz, duration_ms});
   now_ms_ += duration_ms > 0 ? duration_ms : 0;
+}
+
+void HeadlessBackend::SetClipboard(std::string_view utf8) {
+  if (utf8.size() <= kMaxClipboardBytes) clipboard_.emplace_back(utf8);
 }
 
 void HeadlessBackend::PushKey(std::uint16_t key_code, std::uint8_t shift) {
@@ -126,6 +130,13 @@ void HeadlessBackend::PushMouse(TerminalEvent::Kind kind, int x, int y, std::uin
 void HeadlessBackend::PushClick(int x, int y) {
   PushMouse(TerminalEvent::Kind::kMouseDown, x, y, kMouseLeft);
   PushMouse(TerminalEvent::Kind::kMouseUp, x, y, kMouseLeft);
+}
+
+void HeadlessBackend::PushPaste(std::string utf8) {
+  TerminalEvent ev;
+  ev.kind = TerminalEvent::Kind::kPaste;
+  ev.paste = std::move(utf8);
+  input_.push_back(std::move(ev));
 }
 
 void HeadlessBackend::PushResize(int width, int height) {

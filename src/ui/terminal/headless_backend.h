@@ -38,6 +38,8 @@ class HeadlessBackend final : public Backend {
   void Resume() override;
   // Records the tone and lets its duration pass on the fake clock.
   void Tone(int frequency_hz, int duration_ms) override;
+  // Records the text as the terminal's clipboard (the same limit applies).
+  void SetClipboard(std::string_view utf8) override;
 
   // Input injection, in the order the program is to read it.
   void PushEvent(const TerminalEvent& event) { input_.push_back(event); }
@@ -52,6 +54,8 @@ class HeadlessBackend final : public Backend {
   void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, int wheel = 0);
   // A click: press and release of the left button at (x, y).
   void PushClick(int x, int y);
+  // A bracketed paste of UTF-8 text, delivered as one event.
+  void PushPaste(std::string utf8);
   void PushResize(int width, int height);
   std::size_t PendingInput() const { return input_.size(); }
 
@@ -78,6 +82,8 @@ class HeadlessBackend final : public Backend {
   int PresentCount() const { return present_count_; }
 
   const std::vector<ToneRecord>& Tones() const { return tones_; }
+  // The texts handed to the terminal's clipboard, oldest first.
+  const std::vector<std::string>& ClipboardTexts() const { return clipboard_; }
   bool Suspended() const { return suspended_; }
   int SuspendCount() const { return suspend_count_; }
 
@@ -100,6 +106,7 @@ class HeadlessBackend final : public Backend {
   long total_changed_ = 0;
   int present_count_ = 0;
   std::vector<ToneRecord> tones_;
+  std::vector<std::string> clipboard_;
 };
 
 }  // namespace vx::ui

@@ -73,6 +73,7 @@ bool NcursesBackend::Start(const Options& options, Refusal& refusal) {
   }
   set_term(screen_);
   tty_fd_ = fileno(in);
+  out_fd_ = fileno(out);
   set_escdelay(options.esc_delay_ms);
   raw();
   noecho();
@@ -93,6 +94,7 @@ bool NcursesBackend::Start(const Options& options, Refusal& refusal) {
   meta(stdscr, FALSE);
   SetUpColors();
   DefineMissingModifiedKeys(key_names_);
+  extras_.SetUp(out, options.term);
   if (options.mouse) {
     // Presses and releases as they come: without the click bits in the mask
     // curses merges no reports into clicks, even when several arrive at once.
@@ -110,8 +112,10 @@ bool NcursesBackend::Start(const Options& options, Refusal& refusal) {
   // endwin() now, before anything is drawn, makes each refresh one write.
   endwin();
   refresh();
+  // Pastes arrive marked, so that they can be inserted as they are.
+  extras_.SetPasteMode(true);
   guard_signals_ = options.guard_signals;
-  if (guard_signals_) terminal_guard::Install();
+  if (guard_signals_) terminal_guard::Install(out_fd_, extras_.PasteOffString());
   return true;
 }
 
@@ -119,7 +123,10 @@ NcursesBackend::~NcursesBackend() {
   if (screen_ == nullptr) return;
   set_term(screen_);
   curs_set(1);
-  if (!isendwin()) endwin();
+  if (!isendwin()) {
+    endwin();
+    extras_.SetPasteMode(false);
+  }
   if (guard_signals_) terminal_guard::Remove();
   delscreen(screen_);
 }
@@ -235,6 +242,7 @@ void NcursesBackend::Suspend() {
   def_prog_mode();
   curs_set(1);
   endwin();
+  extras_.SetPasteMode(false);
   if (guard_signals_) terminal_guard::IgnoreInterrupts();
   suspended_ = true;
 }
@@ -242,8 +250,9 @@ void NcursesBackend::Suspend() {
 void NcursesBackend::Resume() {
   if (!suspended_) return;
   suspended_ = false;
-  if (guard_signals_) terminal_guard::Install();
+  if (guard_signals_) terminal_guard::Install(out_fd_, extras_.PasteOffString());
   reset_prog_mode();
+  extras_.SetPasteMode(true);
   cursor_visibility_ = -1;
   // Whatever the shell left on the screen is wiped by the next refresh, and
   // the next Present sends every cell again.
@@ -267,6 +276,11 @@ void NcursesBackend::Tone(int frequency_hz, int duration_ms) {
     if (!played) beep();
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(duration_ms));
+}
+
+void NcursesBackend::SetClipboard(std::string_view utf8) {
+  if (suspended_ || utf8.size() > kMaxClipboardBytes) return;
+  extras_.SetClipboard(utf8);
 }
 
 }  // namespace vx::ui

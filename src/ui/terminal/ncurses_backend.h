@@ -11,6 +11,7 @@
 #include "ui/terminal/backend.h"
 #include "ui/terminal/curses_style.h"
 #include "ui/terminal/key_decoder.h"
+#include "ui/terminal/ncurses_extras.h"
 
 struct screen;  // the curses SCREEN
 
@@ -61,6 +62,8 @@ class NcursesBackend final : public Backend {
   void Suspend() override;
   void Resume() override;
   void Tone(int frequency_hz, int duration_ms) override;
+  // OSC 52 where the terminal takes it (see ncurses_extras.h).
+  void SetClipboard(std::string_view utf8) override;
 
  private:
   explicit NcursesBackend(int esc_delay_ms) : decoder_(esc_delay_ms) {}
@@ -72,6 +75,10 @@ class NcursesBackend final : public Backend {
   bool TerminalGone();
   static std::optional<TerminalEvent> Terminate(int signal_number);
   void HandleKeyCode(int code, std::int64_t now_ms);
+  // Reads a bracketed paste up to its end marker into one kPaste event.
+  void ReadPaste();
+  // Bytes that wait at the terminal, not yet read by curses.
+  std::size_t BytesWaiting() const;
   void HandleMouse();
   void HandleMouseReport(int x, int y, std::uint64_t state);
   void PushMouse(TerminalEvent::Kind kind, int x, int y, std::uint8_t buttons, std::uint8_t shift, int wheel = 0);
@@ -79,6 +86,7 @@ class NcursesBackend final : public Backend {
 
   ::screen* screen_ = nullptr;
   int tty_fd_ = -1;
+  int out_fd_ = -1;
   bool guard_signals_ = false;
   bool suspended_ = false;
   ColorMode color_mode_ = ColorMode::kMono;
@@ -90,6 +98,7 @@ class NcursesBackend final : public Backend {
   bool full_redraw_ = true;
   int cursor_visibility_ = -1;
   KeyDecoder decoder_;
+  TerminalExtras extras_;
   std::deque<TerminalEvent> other_events_;  // mouse and resize, after decoded keys
   std::unordered_map<int, std::optional<KeyInput>> key_names_;
   std::uint8_t mouse_held_ = 0;

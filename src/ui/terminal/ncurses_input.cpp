@@ -3,23 +3,37 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 
 #include <csignal>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "text/utf8.h"
 #include "ui/terminal/ncurses_backend.h"
 #include "ui/terminal/terminal_guard.h"
 
 namespace vx::ui {
+namespace {
+
+// A paste whose end marker does not come within this time after its last
+// character (a terminal that died mid-paste, a start marker typed by hand)
+// ends there, so that the keyboard is never lost to it.
+constexpr int kPasteStallMs = 2000;
+// More bytes than any one character (4 in UTF-8) or key sequence in a paste
+// (the end marker: 6) takes.
+constexpr std::size_t kLongestInput = 8;
+
+}  // namespace
 
 std::optional<TerminalEvent> NcursesBackend::NextReady() {
   if (auto ev = decoder_.Next()) return ev;
   if (other_events_.empty()) return std::nullopt;
-  const TerminalEvent ev = other_events_.front();
+  TerminalEvent ev = std::move(other_events_.front());
   other_events_.pop_front();
   return ev;
 }
@@ -59,6 +73,11 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
     const int rc = wget_wch(stdscr, &input);
     const std::int64_t now = NowMs();
     if (rc != ERR) readable_failures_ = 0;
+    if (rc == KEY_CODE_YES && input == kPasteStartCode) {
+      decoder_.Flush();
+      ReadPaste();
+      continue;
+    }
     if (rc == KEY_CODE_YES) {
       HandleKeyCode(static_cast<int>(input), now);
       continue;
@@ -76,6 +95,50 @@ std::optional<TerminalEvent> NcursesBackend::ReadEvent(int timeout_ms) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
+}
+
+void NcursesBackend::ReadPaste() {
+  TerminalEvent ev;
+  ev.kind = TerminalEvent::Kind::kPaste;
+  // Bytes known to wait at the terminal. While they surely hold the next
+  // character or key whole, get_wch runs without a timeout: curses then
+  // reads without polling first, one system call per byte instead of two.
+  std::size_t waiting = 0;
+  for (;;) {
+    if (waiting < kLongestInput) waiting = BytesWaiting();
+    wtimeout(stdscr, waiting >= kLongestInput ? -1 : kPasteStallMs);
+    const std::int64_t before = NowMs();
+    wint_t input = 0;
+    const int rc = wget_wch(stdscr, &input);
+    if (rc == OK) {
+      const std::size_t length = ev.paste.size();
+      AppendUtf8(ev.paste, static_cast<char32_t>(input));
+      waiting -= std::min(waiting, ev.paste.size() - length);
+      continue;
+    }
+    waiting = 0;  // a key or a wait: counted afresh
+    if (rc == KEY_CODE_YES && input == kPasteEndCode) break;
+    if (rc == KEY_CODE_YES && (input == KEY_RESIZE || input == KEY_MOUSE)) {
+      HandleKeyCode(static_cast<int>(input), NowMs());
+    } else if (rc == KEY_CODE_YES) {
+      // Bytes of the paste that happen to spell a key (a DEL, an escape
+      // sequence) are text here: the key's sequence goes in as it came.
+      if (char* sequence = keybound(static_cast<int>(input), 0)) {
+        ev.paste += sequence;
+        std::free(sequence);
+      }
+    } else if ((guard_signals_ && terminal_guard::StopSignal() != 0) || NowMs() - before >= kPasteStallMs ||
+               TerminalGone()) {
+      break;
+    }
+  }
+  readable_failures_ = 0;
+  other_events_.push_back(std::move(ev));
+}
+
+std::size_t NcursesBackend::BytesWaiting() const {
+  int count = 0;
+  return ioctl(tty_fd_, FIONREAD, &count) == 0 && count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 std::optional<KeyInput> NcursesBackend::KeyOfCode(int code) {

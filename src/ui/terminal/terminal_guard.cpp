@@ -1,9 +1,11 @@
 #include "ui/terminal/terminal_guard.h"
 
 #include <curses.h>
+#include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <cstring>
 
 namespace vx::ui::terminal_guard {
 namespace {
@@ -21,6 +23,8 @@ int SignalAt(std::size_t i) {
 std::array<struct sigaction, kCount> PreviousActions{};
 volatile std::sig_atomic_t HandlersInstalled = 0;
 volatile std::sig_atomic_t GStopSignal = 0;
+volatile int LeaveFd = -1;
+const char* volatile LeaveModes = nullptr;
 
 // Only a store to a sig_atomic_t: the writing of emergency copies and the
 // terminal's restoring happen in the program's loop, where any call is safe.
@@ -32,14 +36,21 @@ extern "C" void NoteStop(int signal_number) {
 extern "C" void RestoreAndReraise(int signal_number) {
   // endwin is not async-signal-safe in general, but the program is about to
   // die either way, and a terminal left raw is the worse outcome.
-  if (!isendwin()) endwin();
+  if (!isendwin()) {
+    endwin();
+    if (LeaveFd >= 0 && LeaveModes != nullptr) {
+      [[maybe_unused]] const ssize_t written = write(LeaveFd, LeaveModes, std::strlen(LeaveModes));
+    }
+  }
   // SA_RESETHAND has restored the default action; SA_NODEFER lets it run now.
   std::raise(signal_number);
 }
 
 }  // namespace
 
-void Install() {
+void Install(int out_fd, const char* leave_modes) {
+  LeaveFd = out_fd;
+  LeaveModes = leave_modes;
   struct sigaction stop {};
   stop.sa_handler = NoteStop;
   sigemptyset(&stop.sa_mask);
@@ -63,6 +74,8 @@ void Remove() {
   for (std::size_t i = 0; i < kCount; ++i) sigaction(SignalAt(i), &PreviousActions[i], nullptr);
   HandlersInstalled = 0;
   GStopSignal = 0;
+  LeaveFd = -1;
+  LeaveModes = nullptr;
 }
 
 void IgnoreInterrupts() {

@@ -11,7 +11,10 @@ namespace vx::ui::terminal_guard {
 
 // Installs the handlers; the ones found first are kept for Remove. Calling it
 // again re-arms the handlers (after IgnoreInterrupts) and keeps a noted request.
-void Install();
+// `leave_modes`, when not null, is written to `out_fd` after the terminal is
+// restored on a crash: the string that switches off the modes curses does not
+// know of (bracketed paste); it must live until Remove.
+void Install(int out_fd = -1, const char* leave_modes = nullptr);
 // Puts the previous handlers back and forgets a noted request.
 void Remove();
 // While the terminal is lent to a shell: SIGINT and SIGQUIT are ignored by

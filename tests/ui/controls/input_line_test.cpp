@@ -42,6 +42,20 @@ TEST_F(InputLineTest, LongTextScrollsWithArrowsAtTheHiddenSides) {
   EXPECT_EQ(CursorColumn(), 9);
 }
 
+// A paste takes its first line, in place of the selection and up to the
+// field's length (20): tabs as blanks, the rest of the paste dropped.
+TEST_F(InputLineTest, APasteTakesItsFirstLineUpToTheLength) {
+  Type("abc");
+  Key(kbLeft);
+  term->PushPaste("x\ty\r\nsecond line");
+  Run();
+  EXPECT_EQ(line->Text(), "abx yc");
+  EXPECT_EQ(line->CurPos(), 5);
+  term->PushPaste("0123456789ABCDEFGHIJ\n");
+  Run();
+  EXPECT_EQ(line->Text(), "abx y0123456789ABCDc");
+}
+
 TEST_F(InputLineTest, EditingKeys) {
   struct Case {
     const char* name;

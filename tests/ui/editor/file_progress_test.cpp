@@ -42,6 +42,7 @@ class TickingTerminal : public Backend {
   void Suspend() override {}
   void Resume() override {}
   void Tone(int, int) override {}
+  void SetClipboard(std::string_view) override {}
 
   int tick_ms = 0;
   std::vector<std::string> frames;

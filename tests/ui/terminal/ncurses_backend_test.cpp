@@ -253,6 +253,43 @@ TEST_P(PtyBackend, AVanishedTerminalAsksTheProgramToEnd) {
   EXPECT_EQ(ev->x, SIGHUP);
 }
 
+// A paste comes between the markers as one event holding its text exactly:
+// blanks, tabs, CR line ends and bytes that would spell keys (DEL, an
+// escape sequence) included. Keys before and after it stay keys.
+TEST_P(PtyBackend, ABracketedPasteIsOneEventWithItsTextExactly) {
+  const std::string text = "  if (a)\r\tb = 1;\r\r  \x7f\x1b[Aд€\r";
+  Type("z\x1b[200~" + text + "\x1b[201~y");
+  EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{0x2C7A});
+  const auto paste = backend_->ReadEvent(2000);
+  ASSERT_TRUE(paste.has_value());
+  EXPECT_EQ(paste->kind, TerminalEvent::Kind::kPaste);
+  EXPECT_EQ(paste->paste, text);
+  EXPECT_EQ(ReadKeys(1), std::vector<std::uint16_t>{0x1579});
+}
+
+// The mode is on while the program has the terminal: off around a shell and
+// when the terminal is given back.
+TEST_P(PtyBackend, PasteModeIsOffInTheShellAndAfterTheEnd) {
+  backend_->Suspend();
+  EXPECT_NE(Drain().find("\x1b[?2004l"), std::string::npos);
+  backend_->Resume();
+  backend_->Present(ScreenBuffer(40, 10), CursorState{});
+  EXPECT_NE(Drain().find("\x1b[?2004h"), std::string::npos);
+  backend_.reset();
+  EXPECT_NE(Drain().find("\x1b[?2004l"), std::string::npos);
+}
+
+// OSC 52 to terminals that take it (from the description's Ms, or known as
+// tmux and xterm are); screen passes it to no clipboard and gets none. A text
+// over the limit is not sent.
+TEST_P(PtyBackend, TheClipboardGoesToTheTerminalAsOsc52) {
+  backend_->SetClipboard("Ёлка");
+  const bool takes_it = std::string(GetParam()) != "screen";
+  EXPECT_EQ(Drain().find("\x1b]52;c;0IHQu9C60LA=\a") != std::string::npos, takes_it);
+  backend_->SetClipboard(std::string(Backend::kMaxClipboardBytes + 1, 'a'));
+  EXPECT_EQ(Drain().find("52;"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, PtyBackend, ::testing::Values("xterm-256color", "tmux-256color", "screen"));
 
 // Mouse reports in xterm's SGR form, which tmux and xterm send.
