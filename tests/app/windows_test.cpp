@@ -47,7 +47,7 @@ TEST_F(WindowsTest, StartsWithOneUntitledWindowAndTheHiddenClipboard) {
   EXPECT_FALSE(app->ClipboardWindow->GetState(sfVisible));
   EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
   EXPECT_FALSE(Clipboard->CanUndo());
-  EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+  EXPECT_EQ(app->ClipboardWindow->GetTitle(80), "Буфер обмена");
   ExpectAll(WindowCommands(), true);
   ExpectAll(EditingCommands(), false);  // nothing to cut, copy, paste or undo yet
   EXPECT_TRUE(TView::CommandEnabled(cmNew));
@@ -124,7 +124,7 @@ TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(test::ReadFile(dir_ / file), "вырезанный текст\n");
     EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
-    EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+    EXPECT_EQ(app->ClipboardWindow->GetTitle(80), "Буфер обмена");
     EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
   }
 }

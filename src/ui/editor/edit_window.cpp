@@ -33,13 +33,11 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
 }
 
 std::string TEditWindow::GetTitle(int max_size) const {
-  const auto room = static_cast<std::size_t>(std::max(max_size, 0));
-  if (editor != nullptr && editor->IsClipboard()) return std::string(Cp866Text("Буфер обмена").view()).substr(0, room);
-  if (editor == nullptr || editor->FileName().empty())
-    return std::string(Cp866Text("Новый файл").view()).substr(0, room);
-  // A path too long for the frame keeps its end, where the file's own name is.
-  const std::string& name = editor->FileName();
-  return name.size() <= room ? name : name.substr(name.size() - room);
+  if (editor != nullptr && editor->IsClipboard()) return std::string(Utf8Head("Буфер обмена", max_size));
+  if (editor == nullptr || editor->FileName().empty()) return std::string(Utf8Head("Новый файл", max_size));
+  // A path too long for the frame keeps its end, where the file's own name
+  // is. The title is UTF-8; the file name is still code page 866.
+  return std::string(Utf8Tail(Cp866ToUtf8(editor->FileName()), max_size));
 }
 
 void TEditWindow::Close() {
