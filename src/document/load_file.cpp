@@ -2,12 +2,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "document/file_io.h"
-#include "document/posix_file.h"
+#include "storage/posix_file.h"
 #include "text/cp866.h"
 
 namespace vx {
@@ -53,15 +54,31 @@ int ReadAll(int fd, ReadBuffer& buffer, const PassProgress& progress) {
 
 // The text of a code page 866 file as UTF-8, the form of every document's
 // text (each byte has its character; control codes stay themselves), in a
-// fresh buffer with room for the first edits. Saving encodes it back.
+// fresh buffer of the exact size with room for the first edits. Saving
+// encodes it back.
 void DecodeCp866(ReadBuffer& buffer, std::size_t& size) {
-  std::string utf8;
-  utf8.reserve(size * 2);
-  AppendCp866AsUtf8(utf8, std::string_view(buffer.data.get(), size));
+  struct Form {
+    char bytes[4];
+    std::size_t length;
+  };
+  static const std::array<Form, 256> kForms = [] {
+    std::array<Form, 256> forms{};
+    for (unsigned b = 0; b < 256; ++b)
+      forms[b].length = EncodeUtf8(Cp866ToUnicode(static_cast<std::uint8_t>(b)), forms[b].bytes);
+    return forms;
+  }();
+  const auto* in = reinterpret_cast<const unsigned char*>(buffer.data.get());
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < size; ++i) length += kForms[in[i]].length;
   ReadBuffer decoded;
-  decoded.Reserve(utf8.size() + EditSlack(utf8.size()));
-  if (!utf8.empty()) std::memcpy(decoded.data.get(), utf8.data(), utf8.size());
-  decoded.size = size = utf8.size();
+  decoded.Reserve(length + EditSlack(length));
+  char* out = decoded.data.get();
+  for (std::size_t i = 0; i < size; ++i) {
+    const Form& form = kForms[in[i]];
+    std::memcpy(out, form.bytes, form.length);
+    out += form.length;
+  }
+  decoded.size = size = length;
   buffer = std::move(decoded);
 }
 

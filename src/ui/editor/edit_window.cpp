@@ -5,6 +5,7 @@
 
 #include "text/cp866.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/editor/indicator.h"
 
 namespace vx::ui {
@@ -36,8 +37,9 @@ std::string TEditWindow::GetTitle(int max_size) const {
   if (editor != nullptr && editor->IsClipboard()) return std::string(Utf8Head("Буфер обмена", max_size));
   if (editor == nullptr || editor->FileName().empty()) return std::string(Utf8Head("Новый файл", max_size));
   // A path too long for the frame keeps its end, where the file's own name
-  // is. The title is UTF-8; the file name is still code page 866.
-  return std::string(Utf8Tail(Cp866ToUtf8(editor->FileName()), max_size));
+  // is. The name is the file system's bytes, shown as UTF-8 (an invalid byte
+  // as the replacement mark).
+  return std::string(Utf8Tail(editor->FileName(), max_size));
 }
 
 void TEditWindow::Close() {

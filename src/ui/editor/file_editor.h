@@ -32,7 +32,8 @@ enum class MissingFile { kReport, kStartNew };
 
 class TFileEditor : public TEditor {
  public:
-  // `file_name` is code page 866; a relative name is made absolute.
+  // `file_name` is the file system's bytes (any length and bytes the system
+  // takes); a relative name is made absolute.
   TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
               std::string_view file_name, MissingFile missing = MissingFile::kReport);
 

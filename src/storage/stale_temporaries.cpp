@@ -1,4 +1,4 @@
-#include "document/stale_temporaries.h"
+#include "storage/stale_temporaries.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +11,8 @@
 #include <memory>
 #include <sstream>
 #include <string_view>
+
+#include "storage/posix_file.h"
 
 namespace vx {
 namespace {
@@ -49,7 +51,14 @@ struct CloseDir {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-bool IsOurTemporaryName(std::string_view entry, const std::string& name) {
+constexpr std::size_t kMaxName = 255;
+constexpr std::string_view kPatternSuffix = ".XXXXXX";
+
+// `name` as it appears in its temporaries' names.
+std::string_view TemporaryStem(std::string_view name) { return name.substr(0, kMaxName - 1 - kPatternSuffix.size()); }
+
+bool IsOurTemporaryName(std::string_view entry, std::string_view name) {
+  name = TemporaryStem(name);
   constexpr std::size_t kSuffix = 6;
   if (entry.size() != name.size() + 2 + kSuffix || entry[0] != '.') return false;
   if (entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.') return false;
@@ -60,6 +69,10 @@ bool IsOurTemporaryName(std::string_view entry, const std::string& name) {
 }
 
 }  // namespace
+
+std::string TemporaryPattern(const std::string& path) {
+  return DirectoryOf(path) + "/." + std::string(TemporaryStem(BaseNameOf(path))) + std::string(kPatternSuffix);
+}
 
 void RemoveStaleTemporaries(const std::string& directory, const std::string& name) {
   std::unique_ptr<DIR, CloseDir> dir(::opendir(directory.c_str()));
