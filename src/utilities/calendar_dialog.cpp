@@ -67,7 +67,7 @@ class TDayCell : public ui::TLabel {
     const std::uint16_t color = GetColor(0x0505);
     ui::TDrawBuffer b;
     b.MoveChar(0, ' ', static_cast<std::uint8_t>(color), size.x);
-    b.MoveCStr(1, Text(), color);
+    b.MoveCStr(1, Caption(), color);
     WriteLine(0, 0, size.x, 1, b);
   }
 

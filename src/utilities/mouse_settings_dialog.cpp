@@ -35,7 +35,7 @@ void TDoubleClickTest::Draw() {
   const auto color = static_cast<std::uint8_t>(GetColor(Toggled ? 2 : 1));
   ui::TDrawBuffer b;
   b.MoveChar(0, ' ', color, size.x);
-  b.MoveStr(0, text_, color);
+  b.MoveUtf8(0, text_, color);
   WriteLine(0, 0, size.x, 1, b);
 }
 

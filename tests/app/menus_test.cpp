@@ -217,7 +217,7 @@ TEST_F(MenuTest, UtilityShortcutsOpenTheirDialogsInBothLayouts) {
     app->commands.clear();
     std::string title;
     AltCharThen(c.ch, {[&] {
-                  if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = Cp866ToUtf8(dialog->title);
+                  if (auto* dialog = dynamic_cast<TWindow*>(app->ModalTop())) title = dialog->title;
                   Key(kbEsc);
                 }});
     EXPECT_EQ(app->commands, std::vector<std::uint16_t>{c.command});

@@ -5,7 +5,8 @@
 
 namespace vx::ui {
 
-TDialog::TDialog(const TRect& bounds, std::string dialog_title) : TWindow(bounds, std::move(dialog_title), wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string_view dialog_title, TextForm form)
+    : TWindow(bounds, dialog_title, wnNoNumber, form) {
   grow_mode = 0;
   flags = wfMove | wfClose;
   palette = dpGrayDialog;

@@ -16,7 +16,8 @@ namespace vx::ui {
 class TDialog : public TWindow {
  public:
   // `title` is code page 866; the dialog has no number.
-  TDialog(const TRect& bounds, std::string title);
+  // The title as TWindow takes it: code page 866, or UTF-8 with kUtf8.
+  TDialog(const TRect& bounds, std::string_view title, TextForm form = TextForm::kCp866);
 
   // Which dialog palette: dpGrayDialog (default), dpBlueDialog or dpCyanDialog.
   // Stored in TWindow::palette.

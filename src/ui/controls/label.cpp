@@ -15,7 +15,8 @@ bool IsHotKeyEvent(const TEvent& event, std::uint8_t hot, bool plain_allowed) {
   return plain_allowed && plain && HotLetterShown(hot, key.char_code);
 }
 
-TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link) : TStaticText(bounds, text), link_(link) {
+TLabel::TLabel(const TRect& bounds, std::string_view text, TView* link)
+    : TStaticText(bounds, text), caption_(text), link_(link) {
   options |= ofPreProcess | ofPostProcess;
   event_mask |= evBroadcast;
 }
@@ -26,17 +27,22 @@ const TPalette* TLabel::GetPalette() const {
   return &kPalette;
 }
 
+void TLabel::SetText(std::string_view text) {
+  caption_ = text;
+  TStaticText::SetText(text);
+}
+
 void TLabel::Draw() {
   const std::uint16_t color = GetColor(light_ ? 0x0402 : 0x0301);
   TDrawBuffer b;
   b.MoveChar(0, ' ', static_cast<std::uint8_t>(color), size.x);
-  b.MoveCStr(1, text_, color);
+  b.MoveCStr(1, caption_, color);
   WriteLine(0, 0, size.x, 1, b);
 }
 
 bool TLabel::IsHotKey(const TEvent& event) const {
   const bool post = Owner() != nullptr && Owner()->CurrentPhase() == Phase::kPostProcess;
-  return IsHotKeyEvent(event, HotLetter(text_), post);
+  return IsHotKeyEvent(event, HotLetter(caption_), post);
 }
 
 void TLabel::FocusLink() {

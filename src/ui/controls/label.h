@@ -3,6 +3,7 @@
 // Alt, or the plain hot letter while the focused view leaves it, moves the
 // focus to the linked view; the label lights up while that view has the focus.
 
+#include <string>
 #include <string_view>
 
 #include "ui/controls/static_text.h"
@@ -20,12 +21,17 @@ class TLabel : public TStaticText {
   void HandleEvent(TEvent& event) override;
 
   TView* Link() const { return link_; }
+  // The text as given: code page 866 with its tildes (Text() is its UTF-8).
+  const std::string& Caption() const { return caption_; }
+  // Replaces the caption (code page 866) and redraws.
+  void SetText(std::string_view text);
   bool Lit() const { return light_; }
 
  private:
   bool IsHotKey(const TEvent& event) const;
   void FocusLink();
 
+  std::string caption_;  // the code page 866 text, tildes included
   TView* link_;
   bool light_ = false;
 };

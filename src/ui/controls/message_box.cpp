@@ -52,7 +52,8 @@ std::uint16_t MessageBoxRect(const TRect& bounds, std::string_view message, std:
   if (host == nullptr) return cmCancel;
   auto dialog = std::make_unique<TDialog>(bounds, TitleOf(options));
   const TPoint size = dialog->size;
-  dialog->Insert(std::make_unique<TStaticText>(TRect(3, 2, size.x - 2, size.y - 3), message));
+  const TextForm form = (options & mfUtf8Text) != 0 ? TextForm::kUtf8 : TextForm::kCp866;
+  dialog->Insert(std::make_unique<TStaticText>(TRect(3, 2, size.x - 2, size.y - 3), message, form));
   std::vector<const ButtonKind*> chosen;
   for (const ButtonKind& kind : ButtonKinds())
     if ((options & kind.flag) != 0) chosen.push_back(&kind);

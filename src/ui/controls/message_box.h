@@ -16,6 +16,9 @@ enum MessageBoxFlag : std::uint16_t {
   mfError = 0x0001,         // "Ошибка"
   mfInformation = 0x0002,   // "Информация"
   mfConfirmation = 0x0003,  // "Подтверждение"
+  // The message is UTF-8 (it carries the user's data, a file name) instead
+  // of the framework's code page 866.
+  mfUtf8Text = 0x0040,
   // Centre on (and run in) the whole program instead of the desktop.
   mfInsertInApp = 0x0080,
   // Buttons, left to right in this order.
@@ -31,7 +34,8 @@ enum MessageBoxFlag : std::uint16_t {
 inline constexpr int kMessageBoxWidth = 49;
 inline constexpr int kMessageBoxHeight = 9;
 
-// Shows `message` (code page 866, already formatted) in a 49 x 9 box centred
+// Shows `message` (code page 866, or UTF-8 with mfUtf8Text; already
+// formatted) in a 49 x 9 box centred
 // on the desktop, or on the program with mfInsertInApp. Needs a running
 // program; returns cmCancel without one.
 std::uint16_t MessageBox(std::string_view message, std::uint16_t options);

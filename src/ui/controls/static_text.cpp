@@ -1,5 +1,8 @@
 #include "ui/controls/static_text.h"
 
+#include "text/cp866.h"
+#include "text/utf8.h"
+
 namespace vx::ui {
 namespace {
 
@@ -32,10 +35,21 @@ std::vector<WrappedLine> WrapStaticText(std::string_view text, int width, int ro
       ++pos;
     }
     const std::size_t start = pos;
-    while (pos < text.size() && !IsBreak(text[pos]) && pos - start < w) ++pos;
+    // As many characters as fit in the width (wide ones take two columns;
+    // a combining mark stays with its character).
+    for (std::size_t used = 0; pos < text.size() && !IsBreak(text[pos]);) {
+      std::size_t next = pos;
+      const int cells = ShownWidth(DecodeUtf8Lenient(text, next));
+      if (cells > 0 && used + static_cast<std::size_t>(cells) > w) break;
+      used += static_cast<std::size_t>(cells);
+      pos = next;
+    }
     if (pos < text.size() && !IsBreak(text[pos])) pos = WrapPoint(text, start, pos);
+    if (pos == start && pos < text.size() && !IsBreak(text[pos])) {
+      DecodeUtf8Lenient(text, pos);  // a character wider than the whole width
+    }
     const std::string_view chars = TrimRight(text.substr(start, pos - start));
-    const int indent = centre ? (width - static_cast<int>(chars.size())) / 2 : 0;
+    const int indent = centre ? (width - Utf8Width(chars)) / 2 : 0;
     lines.push_back({chars, indent});
     while (pos < text.size() && text[pos] == ' ') ++pos;  // blanks at a wrap vanish
     if (pos < text.size() && IsBreak(text[pos])) {
@@ -46,15 +60,18 @@ std::vector<WrappedLine> WrapStaticText(std::string_view text, int width, int ro
   return lines;
 }
 
-TStaticText::TStaticText(const TRect& bounds, std::string_view text) : TView(bounds), text_(text) {}
+TStaticText::TStaticText(const TRect& bounds, std::string_view text, TextForm form)
+    : TView(bounds), text_(form == TextForm::kUtf8 ? std::string(text) : Cp866ToUtf8(text)) {}
 
 const TPalette* TStaticText::GetPalette() const {
   static const TPalette kPalette{6};
   return &kPalette;
 }
 
-void TStaticText::SetText(std::string_view text) {
-  text_ = text;
+void TStaticText::SetText(std::string_view text) { SetUtf8Text(Cp866ToUtf8(text)); }
+
+void TStaticText::SetUtf8Text(std::string_view utf8) {
+  text_ = utf8;
   DrawView();
 }
 
@@ -66,7 +83,7 @@ void TStaticText::Draw() {
     b.MoveChar(0, ' ', color, size.x);
     if (y < static_cast<int>(lines.size())) {
       const WrappedLine& line = lines[static_cast<std::size_t>(y)];
-      b.MoveStr(line.indent, line.chars, color);
+      b.MoveUtf8(line.indent, line.chars, color);
     }
     WriteLine(0, y, size.x, 1, b);
   }

@@ -121,6 +121,35 @@ int ShownWidth(char32_t code) {
   return shown == 0 ? 0 : CharWidth(shown);
 }
 
+std::string_view Utf8Head(std::string_view utf8, int cells) {
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    cells -= ShownWidth(DecodeUtf8Lenient(utf8, i));
+    if (cells < 0) break;
+    end = i;
+  }
+  return utf8.substr(0, end);
+}
+
+std::string_view Utf8Tail(std::string_view utf8, int cells) {
+  // Starts of characters from the end; a combining mark goes with its base.
+  std::size_t start = utf8.size();
+  while (start > 0) {
+    std::size_t begin = start - 1;
+    while (begin > 0 && (static_cast<std::uint8_t>(utf8[begin]) & 0xC0) == 0x80) --begin;
+    std::size_t i = begin;
+    char32_t c = DecodeUtf8Lenient(utf8, i);
+    if (i != start) {  // no whole sequence ends here: the last byte is invalid alone
+      begin = start - 1;
+      c = EscapedByte(static_cast<std::uint8_t>(utf8[begin]));
+    }
+    cells -= ShownWidth(c);
+    if (cells < 0) break;
+    start = begin;
+  }
+  return utf8.substr(start);
+}
+
 int Utf8Width(std::string_view utf8) {
   int n = 0;
   for (std::size_t i = 0; i < utf8.size();) n += ShownWidth(DecodeUtf8Lenient(utf8, i));

@@ -20,6 +20,10 @@
 
 namespace vx::ui {
 
+// The form in which a view is given a text: the framework's own texts are
+// code page 866 literals; texts that carry the user's data are UTF-8.
+enum class TextForm : std::uint8_t { kCp866, kUtf8 };
+
 class TDrawBuffer {
  public:
   static constexpr int kMaxWidth = 1024;
@@ -66,5 +70,9 @@ std::uint8_t HotLetter(std::string_view text);
 int Utf8Width(std::string_view utf8);
 // The width of one character as PutCodePoint draws it: 0, 1 or 2.
 int ShownWidth(char32_t code);
+// The longest start and the longest end of UTF-8 text, in whole characters,
+// that take at most `cells` cells.
+std::string_view Utf8Head(std::string_view utf8, int cells);
+std::string_view Utf8Tail(std::string_view utf8, int cells);
 
 }  // namespace vx::ui

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+#include "text/cp866.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
 
-TWindow::TWindow(const TRect& bounds, std::string window_title, int window_number)
-    : TGroup(bounds), zoom_rect(GetBounds()), number(window_number), title(std::move(window_title)) {
+TWindow::TWindow(const TRect& bounds, std::string_view window_title, int window_number, TextForm form)
+    : TGroup(bounds),
+      zoom_rect(GetBounds()),
+      number(window_number),
+      title(form == TextForm::kUtf8 ? std::string(window_title) : Cp866ToUtf8(window_title)) {
   options |= ofSelectable | ofTopSelect | ofFirstClick | ofTileable;
   grow_mode = gfGrowAll | gfGrowRel;
   SetState(sfShadow, true);
   frame_ = Insert(std::make_unique<TFrame>(GetExtent()));
 }
 
-std::string TWindow::GetTitle(int max_size) const {
-  return title.substr(0, static_cast<std::size_t>(std::max(max_size, 0)));
-}
+std::string TWindow::GetTitle(int max_size) const { return std::string(Utf8Head(title, max_size)); }
 
 void TWindow::Close() {
   if (Valid(cmClose)) Destroy(this);

@@ -5,8 +5,10 @@
 // the frame, so they lie above it.
 
 #include <string>
+#include <string_view>
 
 #include "ui/core/app_palette.h"
+#include "ui/core/draw_buffer.h"
 #include "ui/core/frame.h"
 #include "ui/core/group.h"
 
@@ -21,21 +23,19 @@ enum ScrollBarOption : std::uint16_t { sbHorizontal = 0x0000, sbVertical = 0x000
 
 class TWindow : public TGroup {
  public:
-  // `title` is code page 866 text.
-  TWindow(const TRect& bounds, std::string title, int number);
+  // `title` is the framework's text in code page 866, or with `form`
+  // kUtf8 a UTF-8 text that may carry the user's data (a file name).
+  TWindow(const TRect& bounds, std::string_view title, int number, TextForm form = TextForm::kCp866);
 
   std::uint8_t flags = wfMove | wfGrow | wfClose | wfZoom;
   TRect zoom_rect;
   int number;
   int palette = wpBlueWindow;
-  std::string title;
+  std::string title;  // UTF-8
 
   TFrame* Frame() const { return frame_; }
-  // The title the frame shows, at most `max_size` characters long.
+  // The title the frame shows (UTF-8), at most `max_size` cells wide.
   virtual std::string GetTitle(int max_size) const;
-  // True when GetTitle gives UTF-8 (a file's name) instead of code page 866;
-  // `max_size` then counts screen cells.
-  virtual bool TitleIsUtf8() const { return false; }
   // Closes the window if Valid(cmClose) allows: it leaves its owner and is
   // destroyed after the current event.
   virtual void Close();

@@ -27,7 +27,6 @@ class TEditWindow : public TWindow {
   // The file's full name as the file system holds it (UTF-8), cut at its
   // start to `max_size` cells; "Новый файл" or "Буфер обмена" without one.
   std::string GetTitle(int max_size) const override;
-  bool TitleIsUtf8() const override { return true; }
   void Close() override;
   void SizeLimits(TPoint& min, TPoint& max) const override;
   // The window and which of its views is the editor (editor_stream.cpp).

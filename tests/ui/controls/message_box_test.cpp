@@ -55,6 +55,18 @@ TEST_F(ControlsTest, MessageBoxLayoutIsFortyNineByNineCentredOnTheDesktop) {
   EXPECT_EQ(colors, expected_colors);
 }
 
+// A message that carries the user's data (a file name) is UTF-8; the box's
+// own texts stay the framework's.
+TEST_F(ControlsTest, AUtf8MessageShowsAnyCharacter) {
+  Lines rows;
+  RunModal([&] { return MessageBox("Файл «Робочий стіл/中文.txt» — €5", mfError | mfOKButton | mfUtf8Text); },
+           [&] {
+             rows = Rows(16, 10, 64, 11);
+             Key(kbEnter);
+           });
+  EXPECT_EQ(rows, (Lines{"  Файл «Робочий стіл/中文.txt» — €5            ║"}));
+}
+
 TEST_F(ControlsTest, MessageBoxButtonsStandInARowInTheirFixedOrder) {
   Lines rows;
   RunModal([&] { return MessageBox(C("Сохранить?"), mfConfirmation | mfYesNoCancel | mfOKButton); },

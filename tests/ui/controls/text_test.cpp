@@ -50,6 +50,16 @@ TEST(WrapStaticText, BreaksAtBlanksLinesAndCentringMarks) {
        "abcd",
        6,
        {"  ab", " abcd"}},
+      // The text is UTF-8 and the width counts cells.
+      {"Cyrillic counts one column a letter", "ёлка ёлка", 4, {"ёлка", "ёлка"}},
+      {"a wide character takes two columns", "中文字 中", 5, {"中文", "字 中"}},
+      {"a wide character never straddles the edge", "a中文", 4, {"a中", "文"}},
+      {"a mark stays with its letter", "e\u0301e\u0301e", 2, {"e\u0301e\u0301", "e"}},
+      {"centred by cells",
+       "\x03"
+       "中",
+       6,
+       {"  中"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -92,6 +92,15 @@ TEST_F(DrawTest, FramesShowTitleIconsNumberAndResizeCornerByStateAndFlags) {
   EXPECT_EQ(Row(4, 0, 24), "╚══════════════════════╝");
 }
 
+// A title is UTF-8 (a file name): centred by cells, cut to whole characters.
+TEST_F(DrawTest, AUtf8TitleIsCentredAndCutByCells) {
+  app->InsertWindow(std::make_unique<TWindow>(TRect(0, 0, 24, 4), "中文 «ёлка»", wnNoNumber, TextForm::kUtf8));
+  app->InsertWindow(std::make_unique<TWindow>(TRect(30, 0, 45, 4), "中文字", wnNoNumber, TextForm::kUtf8));
+  Run();
+  EXPECT_EQ(Row(1, 0, 24), "┌──── 中文 «ёлка» ─────┐");
+  EXPECT_EQ(Row(1, 30, 45), "╔═[■] 中 ═[↑]═╗") << "three cells of room: 中 only";
+}
+
 TEST_F(DrawTest, AShadowDarkensTwoColumnsRightAndOneRowBelow) {
   AddWindow(TRect(10, 5, 20, 10));
   const std::uint8_t shadow = app->ShadowAttr();
