@@ -1,7 +1,7 @@
 // links: vx_document vx_text
-// The document model on large texts (UTF-8 inside): opening a 20 MiB file,
-// finding its last line, typing in its middle, searching 100 MB, replacing
-// all in 20 MiB.
+// The document model on large texts (UTF-8 inside): opening a 20 MiB file
+// (UTF-8, code page 866, Windows-1251, KOI8-R), finding its last line, typing
+// in its middle, searching 100 MB, replacing all in 20 MiB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "document/motion.h"
 #include "document/search.h"
+#include "document/single_byte_text.h"
 #include "text/cp866.h"
 
 namespace vx {
@@ -65,6 +66,24 @@ BENCHMARK(BM_Open20MiB)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A 20 MiB file in Windows-1251 (0) or KOI8-R (1): the encoding is detected
+// from its letters, then the text is converted through a table.
+void BM_OpenSingleByte20MiB(benchmark::State& state) {
+  const SingleByteEncoding encoding =
+      state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
+  std::string bytes;
+  AppendSingleByte(bytes, encoding, Cp866ToUtf8(MakeText(k20MiB)));
+  const std::string path = WriteTemp("vx_bench_open_single_byte.txt", bytes);
+  for (auto _ : state) {
+    Document doc;
+    benchmark::DoNotOptimize(doc.Load(path).Ok());
+    benchmark::DoNotOptimize(doc.Buffer().LineCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenSingleByte20MiB)->ArgName("koi8r")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same open as the edit window does it: with a progress callback, so the
 // file is read, converted and indexed in chunks with a report after each.

@@ -113,8 +113,8 @@ void Document::SetUndoEnabled(bool enabled) {
   undo_enabled_ = enabled;
 }
 
-FileResult Document::Load(const std::string& path, const FileProgress& progress) {
-  FileResult result = LoadTextFile(path, text_, format_, progress);
+FileResult Document::Load(const std::string& path, const FileProgress& progress, std::optional<TextEncoding> encoding) {
+  FileResult result = LoadTextFile(path, text_, format_, progress, encoding);
   if (!result.Ok()) return result;
   selection_ = {};
   history_.Clear(true);
@@ -125,6 +125,12 @@ FileResult Document::Save(const std::string& path, const SaveOptions& options, c
   FileResult result = SaveTextFile(path, text_, format_, options, progress);
   if (result.Ok()) history_.MarkClean();
   return result;
+}
+
+void Document::SetEncoding(TextEncoding encoding) {
+  format_.encoding = encoding;
+  // Only UTF-8 has a byte order mark; one chosen again starts without it.
+  format_.byte_order_mark = false;
 }
 
 }  // namespace vx
