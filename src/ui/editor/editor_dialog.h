@@ -42,18 +42,19 @@ struct TEncodingDialogRec {
   bool reopens = false;
 };
 
-// The data of the find dialog: the text, then the option bits (bit 0 case
-// sensitive, bit 1 whole words only; the editor's other flags pass through).
+// The data of the find dialog: the text (UTF-8, any character a text can
+// hold), then the option bits (bit 0 case sensitive, bit 1 whole words only;
+// the editor's other flags pass through).
 struct TFindDialogRec {
-  ShortString find;
+  std::string find;
   std::uint16_t options = 0;
 };
 
-// The data of the replace dialog: bits 0..3 of the options are case
-// sensitive, whole words only, prompt on replace, replace all.
+// The data of the replace dialog (texts in UTF-8): bits 0..3 of the options
+// are case sensitive, whole words only, prompt on replace, replace all.
 struct TReplaceDialogRec {
-  ShortString find;
-  ShortString replace;
+  std::string find;
+  std::string replace;
   std::uint16_t options = 0;
 };
 

@@ -65,8 +65,10 @@ void TEditor::Draw() {
   const LineColors colors{static_cast<std::uint8_t>(pair & 0xFF), static_cast<std::uint8_t>(pair >> 8)};
   const TextBuffer& text = doc_.Buffer();
   const int width = std::min(size.x, TDrawBuffer::kMaxWidth);
+  // One buffer for all the lines: each line writes every cell it shows, and
+  // a fresh buffer costs a fill of all its cells.
+  TDrawBuffer b;
   for (int y = 0; y < size.y; ++y) {
-    TDrawBuffer b;
     const std::size_t line = static_cast<std::size_t>(delta_.y) + static_cast<std::size_t>(y);
     if (line < text.LineCount()) {
       FormatLine(text, line, static_cast<std::size_t>(delta_.x), width, doc_.CurrentSelection(), colors, b);

@@ -2,7 +2,6 @@
 // editors share.
 
 #include "document/search.h"
-#include "text/cp866.h"
 #include "ui/editor/editor.h"
 #include "ui/editor/editor_dialog.h"
 
@@ -16,30 +15,22 @@ std::uint16_t Merge(std::uint16_t flags, std::uint16_t chosen, std::uint16_t mas
   return static_cast<std::uint16_t>((flags & ~mask) | (chosen & mask));
 }
 
-// The dialogs' input lines hold code page 866 for now: the texts are
-// converted on the way in and out (a character the code page lacks shows as
-// '?'; a text left as it was shown keeps every character).
-ShortString ToDialog(const std::string& utf8) { return ShortString(Utf8ToCp866(utf8).text); }
-void FromDialog(const ShortString& cp866, std::string& utf8) {
-  if (cp866.view() != ToDialog(utf8).view()) utf8 = Cp866ToUtf8(cp866.view());
-}
-
 }  // namespace
 
 void TEditor::Find() {
-  TFindDialogRec rec{ToDialog(findStr), editorFlags};
+  TFindDialogRec rec{findStr, editorFlags};
   if (AskFind(rec) == cmCancel) return;
-  FromDialog(rec.find, findStr);
+  findStr = rec.find;
   editorFlags = Merge(editorFlags, rec.options, kFindOptions);
   editorFlags = static_cast<std::uint16_t>(editorFlags & ~efDoReplace);
   DoSearchReplace();
 }
 
 void TEditor::Replace() {
-  TReplaceDialogRec rec{ToDialog(findStr), ToDialog(replaceStr), editorFlags};
+  TReplaceDialogRec rec{findStr, replaceStr, editorFlags};
   if (AskReplace(rec) == cmCancel) return;
-  FromDialog(rec.find, findStr);
-  FromDialog(rec.replace, replaceStr);
+  findStr = rec.find;
+  replaceStr = rec.replace;
   editorFlags = Merge(editorFlags, rec.options, kReplaceOptions) | efDoReplace;
   DoSearchReplace();
 }

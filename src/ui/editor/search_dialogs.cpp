@@ -13,14 +13,17 @@
 namespace vx::ui {
 namespace {
 
-constexpr int kMaxSearchText = 80;
+// Bytes of UTF-8 a search text may take: the length a text of the code page
+// had, now counted in bytes.
+constexpr int kMaxSearchText = 255;
 
 std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()); }
 
 // The text line with its label and history button, in the order the
 // dialogs insert them.
 TInputLine* AddSearchLine(TDialog& d, int y, std::string_view label, int label_right, std::uint8_t history) {
-  auto* line = d.Insert(std::make_unique<TInputLine>(TRect(3, y, 34, y + 1), kMaxSearchText));
+  // The texts are UTF-8: a search must be able to name any character of a text.
+  auto* line = d.Insert(std::make_unique<TInputLine>(TRect(3, y, 34, y + 1), kMaxSearchText, LineData::kUtf8));
   d.Insert(std::make_unique<TLabel>(TRect(2, y - 1, label_right, y), T(label), line));
   d.Insert(std::make_unique<THistory>(TRect(34, y, 37, y + 1), line, history));
   return line;

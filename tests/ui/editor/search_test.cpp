@@ -109,6 +109,7 @@ TEST_F(SearchTest, CaseAndWholeWordOptions) {
       {"whole words", "|домик дом", "дом", {kbDown, kbSpace}, "домик ^дом|"},
       {"ё found by Ё in any case", "|ель, «ёлка»", "ЁЛКА", {}, "ель, «^ёлка|»"},
       {"whole words among Cyrillic letters", "|ёлкаёлка ёлка", "ёлка", {kbDown, kbSpace}, "ёлкаёлка ^ёлка|"},
+      {"characters code page 866 lacks", "|цена: 5 €, «ёлка»", "€, «Ё", {}, "цена: 5 ^€, «ё|лка»"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,12 +178,13 @@ TEST_F(SearchTest, ReplaceWithPromptAnswers) {
   EXPECT_EQ(Editor()->Text(), "B1 a2 a3 a4");
 }
 
+// The texts are UTF-8: any character a text holds can be found and put in.
 TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {
-  Open("|cat cat");
+  Open("|«ёлка» ЁЛКА");
   OnDialog([&] {
-    Type("cat");
+    Type("ёлка");
     Key(kbTab);
-    Type("dog");
+    Type("ель — €");
     Key(kbTab);
     Key(kbDown);
     Key(kbDown);
@@ -190,12 +192,13 @@ TEST_F(SearchTest, ReplaceOnceThroughTheDialog) {
     Key(kbEnter);
   });
   Command(cmReplace);
-  EXPECT_EQ(FormatMarked(*Editor()), "dog| cat");
+  EXPECT_EQ(FormatMarked(*Editor()), "«ель — €|» ЁЛКА");
   EXPECT_EQ(TEditor::editorFlags & (efPromptOnReplace | efDoReplace | efBackupFiles), efDoReplace | efBackupFiles);
-  EXPECT_EQ(HistoryLists().Entry(kReplaceHistory, 0), "dog");
+  EXPECT_EQ(TEditor::replaceStr, "ель — €");
+  EXPECT_EQ(HistoryLists().Utf8Entries(kReplaceHistory).at(0), "ель — €");
   // Search again replaces the next one as well.
   Command(cmSearchAgain);
-  EXPECT_EQ(FormatMarked(*Editor()), "dog dog|");
+  EXPECT_EQ(FormatMarked(*Editor()), "«ель — €» ель — €|");
 }
 
 TEST_F(SearchTest, ReplaceAllIsOneStepAndFindsNothingAfterwards) {
