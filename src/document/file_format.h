@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "document/encoding.h"
+#include "document/file_progress.h"
 #include "document/line_ends.h"
 
 namespace vx {
