@@ -14,14 +14,15 @@ import sys
 # Each module and the modules it depends on directly, as in its CMakeLists.txt.
 DEPENDS = {
     "text": [],
+    "storage": [],
     "numeric": ["text"],
     "calc": ["numeric", "text"],
     "calendar": ["text"],
-    "settings": ["numeric"],
+    "settings": ["numeric", "storage"],
     "dictionary": ["text"],
-    "document": ["text"],
+    "document": ["text", "storage"],
     "ui/terminal": ["text"],
-    "ui/streams": [],
+    "ui/streams": ["storage"],
     "ui/core": ["ui/terminal", "ui/streams"],
     "ui/controls": ["ui/core"],
     "ui/dialogs": ["ui/controls", "text"],

@@ -5,6 +5,7 @@
 #include "text/cp866.h"
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/editor/edit_window.h"
 
 namespace vx {
@@ -14,8 +15,8 @@ namespace {
 // The same file under either name: equal full names, or one device and inode.
 bool SameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  const auto stamp_a = ReadFileStamp(Cp866ToUtf8(a));
-  const auto stamp_b = ReadFileStamp(Cp866ToUtf8(b));
+  const auto stamp_a = ReadFileStamp(a);
+  const auto stamp_b = ReadFileStamp(b);
   return stamp_a && stamp_b && stamp_a->device == stamp_b->device && stamp_a->inode == stamp_b->inode;
 }
 
@@ -48,9 +49,9 @@ ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::Mis
     open->Select();
     return open;
   }
-  // A longer name is refused rather than cut: the cut name is another file,
-  // which would be opened, or started new and saved, in place of this one.
-  if (file_name.size() > kMaxFileName) {
+  // A name the system cannot take is refused here rather than reported as
+  // a failure to read or write it later.
+  if (file_name.size() > ui::kMaxPathBytes) {
     static constexpr ShortString kBadFileName = Cp866Text("Неверное имя файла.");
     ui::MessageBox(kBadFileName.view(), ui::mfError | ui::mfOKButton);
     return nullptr;

@@ -6,7 +6,6 @@
 #include "app/workspace_app.h"
 #include "document/emergency_copy.h"
 #include "document/error_reason.h"
-#include "text/cp866.h"
 #include "ui/core/desktop.h"
 
 namespace vx {
@@ -21,7 +20,7 @@ std::vector<std::string> TWorkspaceApp::WriteEmergencyCopies() {
     if (window == nullptr || window->editor == nullptr) return;
     const ui::TFileEditor& editor = *window->editor;
     if (editor.IsClipboard() || !editor.Modified()) return;
-    const std::string file = Cp866ToUtf8(editor.FileName());
+    const std::string& file = editor.FileName();
     const std::string shown = file.empty() ? std::string("новый файл") : file;
     const EmergencyCopyResult copy = SaveEmergencyCopy(file, editor.Doc().Buffer(), editor.Doc().Format(), home);
     if (!copy.path.empty()) {

@@ -4,7 +4,6 @@
 
 #include "app/workspace_app.h"
 #include "calc/evaluator.h"
-#include "text/cp866.h"
 #include "ui/terminal/ncurses_backend.h"
 
 namespace vx {
@@ -19,19 +18,12 @@ std::string Printable(std::string text) {
   return text;
 }
 
-// The command line's file names in code page 866. A name with a character
-// that code page has no form for cannot be opened or saved under its own
-// name: it is left out and said on the standard error, which the full screen
-// hides until the program ends.
+// The command line's file names, as the file system's bytes: any name opens
+// under its own name. An empty argument names no file and is left out.
 std::vector<std::string> CommandLineFiles(const std::vector<std::string>& file_args) {
   std::vector<std::string> files;
   for (const std::string& arg : file_args) {
-    Cp866Decoded name = Utf8ToCp866(arg);
-    if (name.bad_position == 0 && !name.text.empty()) {
-      files.push_back(std::move(name.text));
-    } else {
-      std::fprintf(stderr, "varnelix: имя файла «%s» нельзя записать в кодовой странице 866.\n", arg.c_str());
-    }
+    if (!arg.empty()) files.push_back(arg);
   }
   return files;
 }

@@ -5,7 +5,7 @@
 
 #include "app/workspace_app.h"
 #include "numeric/calc_options.h"
-#include "settings/replace_file.h"
+#include "storage/replace_file.h"
 #include "ui/controls/history_store.h"
 #include "ui/core/desktop.h"
 #include "ui/core/mouse_input.h"
@@ -14,14 +14,8 @@
 #include "ui/streams/streamable.h"
 
 namespace vx {
-namespace {
-
-std::string CutName(const std::string& name) { return name.substr(0, kMaxFileName); }
-
-}  // namespace
-
 void TWorkspaceApp::LoadSettings(const std::string& file_name) {
-  const std::optional<SettingsRecord> record = ReadSettingsFile(CutName(file_name));
+  const std::optional<SettingsRecord> record = ReadSettingsFile(file_name);
   if (!record) {
     DeriveWorkRadix();  // the digit set is built in every case
     return;
@@ -46,13 +40,13 @@ bool TWorkspaceApp::SaveSettings(const std::string& file_name) {
   record.DoubleDelay = ui::DoubleDelay;
   record.MouseReverse = ui::MouseReverse ? 1 : 0;
   record.Calc = CurrentCalcSettings();
-  return WriteSettingsFile(CutName(file_name), record);
+  return WriteSettingsFile(file_name, record);
 }
 
 void TWorkspaceApp::LoadDesktop(const std::string& file_name) {
   std::unique_ptr<ui::TDeskTop> loaded;
   {
-    ui::TBufStream stream(CutName(file_name), ui::StreamMode::kOpenRead);
+    ui::TBufStream stream(file_name, ui::StreamMode::kOpenRead);
     loaded = ui::GetAs<ui::TDeskTop>(stream);
   }
   // A file editor whose file cannot be read has reported it and makes the
@@ -89,7 +83,9 @@ bool TWorkspaceApp::SaveDesktop(const std::string& file_name) {
   if (clipboard_window != nullptr) DeskTop()->InsertBefore(std::move(clipboard_window), in_front_of_clipboard);
   // The file is replaced only by a complete desktop, so a failure keeps the
   // previous one.
-  return stream.Ok() && WriteFileReplacing(CutName(file_name), stream.Bytes());
+  ReplaceOptions replace;
+  replace.refuse_read_only = true;  // as the settings file
+  return stream.Ok() && ReplaceFile(file_name, stream.Bytes(), replace).Ok();
 }
 
 }  // namespace vx

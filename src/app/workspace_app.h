@@ -21,8 +21,6 @@ namespace vx {
 class TMenuClock;
 
 inline constexpr const char* kDesktopFileName = "varnelix.dsk";
-// File names longer than this are cut (settings, desktop) or refused (edit windows).
-inline constexpr std::size_t kMaxFileName = 79;
 
 struct WorkspaceStartOptions {
   // Run the greeting dialog at the end of construction. Tests that want to
@@ -57,8 +55,9 @@ class TWorkspaceApp : public ui::TApplication {
   std::unique_ptr<ui::TStatusLine> InitStatusLine() override;
 
   // Opens an edit window on the desktop rectangle (0, 0)-(80, 23) for the
-  // file (empty: a new untitled text). A name of more than 79 characters is
-  // refused with "Неверное имя файла.". nullptr when the window was refused.
+  // file (empty: a new untitled text), named by the file system's bytes. A
+  // name longer than the system's path limit is refused with "Неверное имя
+  // файла.". nullptr when the window was refused.
   // A file that is open already is not opened again: its window is brought
   // to the front and returned.
   // `encoding`, when given, is the one the file is read in.
@@ -115,7 +114,7 @@ class TWorkspaceApp : public ui::TApplication {
 };
 
 // The data of the open-file dialog: the full path of the last file opened
-// through it, set back to "*.*" before every use.
+// through it (file system bytes), set back to "*.*" before every use.
 extern std::string OpenFileName;
 
 // Puts the application's own process state back as a run starts.

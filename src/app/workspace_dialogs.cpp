@@ -23,10 +23,11 @@ void TWorkspaceApp::OpenFile() {
   static constexpr ShortString kTitle = Cp866Text("Открыть файл");
   static constexpr ShortString kLabel = Cp866Text("~И~мя");
   OpenFileName = "*.*";
-  ShortString data(OpenFileName);
-  if (ui::RunFileDialog("*.*", kTitle.view(), kLabel.view(), ui::fdOpenButton, kOpenFileHistory, data) == ui::cmCancel)
+  if (ui::RunFileDialog("*.*", kTitle.view(), kLabel.view(), ui::fdOpenButton, kOpenFileHistory, OpenFileName) ==
+      ui::cmCancel) {
+    OpenFileName = "*.*";
     return;
-  OpenFileName = std::string(data.view());
+  }
   OpenEditWindow(OpenFileName);
 }
 

@@ -3,12 +3,17 @@
 #include <new>
 #include <utility>
 
+#include "document/characters.h"
+
 namespace vx {
 
 Document::Document(std::string_view text) : text_(text) {}
 
 void Document::Select(Selection selection) {
-  const Selection clamped{Clamp(selection.anchor), Clamp(selection.cursor)};
+  // An offset from outside (a stored desktop, a changed file) may fall inside
+  // a character: the cursor stands before that character instead.
+  const Selection clamped{SnapToCharacter(text_, Clamp(selection.anchor)),
+                          SnapToCharacter(text_, Clamp(selection.cursor))};
   // Typing somewhere else must not join the step typed here.
   if (clamped != selection_) history_.CloseStep();
   selection_ = clamped;

@@ -1,15 +1,15 @@
 #pragma once
 // Reading and writing text files.
 //
-// Saving does not overwrite the file in place: the text goes to a new
-// temporary file in the same directory, which is flushed to disk, given the
-// old file's permissions and then renamed over the old name. A failed save
-// therefore leaves the previous file as it was. Before the rename the
-// previous version is kept as the backup file (see BackupName). Where a
-// rename would change which file the name is (other hard links, an owner the
-// user cannot give, a dangling symbolic link) the text is written in place
-// after a copy of the previous version, which a failed write puts back (see
-// save_in_place.h).
+// Saving replaces the file through ReplaceFile (storage/replace_file.h): the
+// text goes to a new temporary file in the same directory, which is flushed
+// to disk, given the old file's owner and permissions and then renamed over
+// the old name, so a failed save leaves the previous file as it was. Before
+// the rename the previous version is kept as the backup file (see
+// BackupName). Where a rename would change which file the name is (other
+// hard links, an owner the user cannot give, a dangling symbolic link) the
+// text is written in place after a copy of the previous version, which a
+// failed write puts back.
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "document/file_io.h"
-#include "document/posix_file.h"
+#include "storage/posix_file.h"
 
 namespace vx {
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "settings/replace_file.h"
 #include "settings/settings_file.h"
+#include "storage/replace_file.h"
 
 namespace vx {
 namespace {
@@ -46,7 +46,9 @@ std::optional<SettingsRecord> ReadSettingsFile(const std::string& path) {
 }
 
 bool WriteSettingsFile(const std::string& path, const SettingsRecord& record) {
-  return WriteFileReplacing(path, WriteSettings(record));
+  ReplaceOptions options;
+  options.refuse_read_only = true;  // a read-only settings file is the user's choice to keep it
+  return ReplaceFile(path, WriteSettings(record), options).Ok();
 }
 
 }  // namespace vx

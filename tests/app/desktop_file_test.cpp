@@ -133,6 +133,56 @@ TEST_F(DesktopFileTest, WindowsComeBackWithTheirPlacesFilesAndCursors) {
   EXPECT_NE(term->RowUtf8(15).find(" 2:4 "), std::string::npos) << term->RowUtf8(15);
 }
 
+// A file's name is stored as its exact bytes, of any length: a path past
+// 255 characters in a folder whose name code page 866 cannot write comes
+// back as it was.
+TEST_F(DesktopFileTest, ALongUnicodeNameComesBackExactly) {
+  const std::string name = "Робочий стіл/" + std::string(240, 'n') + "-ї.txt";
+  fs::create_directory("Робочий стіл");
+  std::ofstream(name) << "long\n";
+  ASSERT_NE(Open(name), nullptr);
+  app->SaveDesktop(kDesktopFileName);
+  const Bytes saved = ReadBytes(kDesktopFileName);
+  const std::string full = Full(name);
+  ASSERT_GT(full.size(), 255u);
+  EXPECT_NE(std::string(saved.begin(), saved.end()).find(full), std::string::npos);
+
+  Restart();
+  const std::vector<TEditWindow*> windows = EditWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[1]->editor->FileName(), full);
+  EXPECT_EQ(windows[1]->editor->Text(), "long\n");
+}
+
+// Desktop files written before names were stored as their bytes hold them
+// in code page 866; such a file still opens its windows.
+TEST_F(DesktopFileTest, AnOldDesktopWithACp866NameStillLoads) {
+  fs::create_directory("Документы");
+  std::ofstream("Документы/отчёт.txt") << "old\n";
+  ASSERT_NE(Open("Документы/отчёт.txt"), nullptr);
+  app->SaveDesktop(kDesktopFileName);
+  Bytes bytes = ReadBytes(kDesktopFileName);
+  const std::string full = Full("Документы/отчёт.txt");
+  const std::string old_name = C(full);
+  // The stored name: a 16-bit length, then the bytes; written as before.
+  const std::size_t found = std::string(bytes.begin(), bytes.end()).find(full);
+  ASSERT_NE(found, std::string::npos);
+  const auto at = bytes.begin() + static_cast<std::ptrdiff_t>(found);
+  const auto length_at = at - 2;
+  EXPECT_EQ(*length_at | (*(length_at + 1) << 8), static_cast<int>(full.size()));
+  *length_at = static_cast<std::uint8_t>(old_name.size());
+  *(length_at + 1) = static_cast<std::uint8_t>(old_name.size() >> 8);
+  bytes.erase(at, at + static_cast<std::ptrdiff_t>(full.size()));
+  bytes.insert(length_at + 2, old_name.begin(), old_name.end());
+  WriteBytes(kDesktopFileName, bytes);
+
+  Restart();
+  const std::vector<TEditWindow*> windows = EditWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[1]->editor->FileName(), full);
+  EXPECT_EQ(windows[1]->editor->Text(), "old\n");
+}
+
 // tests/app/golden/varnelix.dsk: the desktop of a first start (one untitled
 // window) with a second untitled window moved and in front. A change of the
 // stored format shows here; old files must still load after it.

@@ -180,24 +180,44 @@ TEST_F(WindowsTest, SavingTheDesktopMovesNoWindowAndNoFocus) {
   }
 }
 
-TEST_F(WindowsTest, OpenEditWindowUsesTheFixedRectangleAndRefusesLongerNames) {
-  const std::string name79(79, 'n');
-  std::ofstream(name79) << "text\n";
+// Names are the file system's bytes, of any length the system takes: a file
+// in a folder whose name code page 866 cannot write, one whose name is not
+// UTF-8, one whose full path passes 79 and 255 characters open, show and
+// save under their exact names.
+TEST_F(WindowsTest, OpenEditWindowTakesLongAndUnicodeNamesAndRefusesOnlyTooLongOnes) {
+  std::filesystem::create_directory("Робочий стіл");
+  const std::string long_name = "Робочий стіл/" + std::string(250, 'n');
+  const std::string names[] = {"Робочий стіл/plain.txt", "Робочий стіл/bad\xFF.txt", long_name};
   Make(100, 30);
-  TWindow* w = app->OpenEditWindow(name79);
-  ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->GetBounds(), TRect(0, 0, 80, 23));  // also on a larger screen
-  EXPECT_EQ(static_cast<TEditWindow*>(w)->editor->FileName(), (dir_ / name79).string());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::ofstream(name) << "text\n";
+    TWindow* w = app->OpenEditWindow(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetBounds(), TRect(0, 0, 80, 23));  // also on a larger screen
+    TFileEditor* editor = static_cast<TEditWindow*>(w)->editor;
+    EXPECT_EQ(editor->FileName(), (dir_ / name).string());
+    editor->InsertText("new ", false);
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(test::ReadFile(dir_ / name), "new text\n");
+    Run();
+    const std::string title = Rows(0, 1, 100, 2)[0];
+    // The title shows the name with the replacement mark where code page 866
+    // has no character (і) or the bytes are not UTF-8.
+    const char* shown = name == names[0] ? "ст?л/plain.txt" : name == names[1] ? "ст?л/bad?.txt" : "nnnnnnnn";
+    EXPECT_NE(title.find(shown), std::string::npos) << title;
+  }
+  EXPECT_GT((dir_ / long_name).string().size(), 255u);
 
-  // Cut to 79, this name would be the file above: it is refused instead, in
-  // either way of treating a missing file.
+  // Past the system's limit on a path a name is refused, in either way of
+  // treating a missing file.
   for (const MissingFile missing : {MissingFile::kReport, MissingFile::kStartNew}) {
     const std::size_t before = app->DeskTop()->Children().size();
     std::string box;
-    TWindow* refused = w;
+    TWindow* refused = nullptr;
     RunSteps(
         [&] {
-          refused = app->OpenEditWindow(name79 + "x", missing);
+          refused = app->OpenEditWindow(std::string(5000, 'n'), missing);
           return std::uint16_t{0};
         },
         {[&] {
@@ -206,7 +226,6 @@ TEST_F(WindowsTest, OpenEditWindowUsesTheFixedRectangleAndRefusesLongerNames) {
         }});
     EXPECT_EQ(refused, nullptr);
     EXPECT_EQ(app->DeskTop()->Children().size(), before);
-    EXPECT_NE(box.find("Ошибка"), std::string::npos) << box;
     EXPECT_NE(box.find("Неверное имя файла."), std::string::npos) << box;
   }
 }

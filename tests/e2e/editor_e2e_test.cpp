@@ -127,6 +127,44 @@ TEST_F(EditorE2E, Utf8CyrillicRoundTripsAndAnUneditedSaveIsByteIdentical) {
   Quit();
 }
 
+// A folder whose name code page 866 cannot write (і) holds files like any
+// other: one opens from the command line and saves; the open dialog lists
+// the folder, with the mark where the character cannot be shown.
+TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
+  fs::create_directory(dir_ / "Робочий стіл");
+  WriteFile(dir_ / "Робочий стіл" / "plain.txt", "text\n");
+  Start("'Робочий стіл/plain.txt'", "plain.txt");
+  EXPECT_TRUE(LineReads(0, "text")) << tmux_->Dump();
+  tmux_->Type("new ");
+  ASSERT_TRUE(LineReads(0, "new text")) << tmux_->Dump();
+  tmux_->Keys({"F2"});
+  EXPECT_TRUE(FileHolds(dir_ / "Робочий стіл" / "plain.txt", "new text\n"));
+  Menu("ф", "о", "Открыть...");
+  EXPECT_TRUE(tmux_->WaitForText("Робочий ст?л/")) << tmux_->Dump();
+  tmux_->Keys({"Escape"});
+  ASSERT_TRUE(tmux_->WaitForText("Открыть файл", false)) << tmux_->Dump();
+  Quit();
+}
+
+// A UTF-8 text with characters code page 866 lacks and wide characters shows
+// as it is; typed Russian at a line's end saves valid UTF-8, the rest intact.
+TEST_F(EditorE2E, UnicodeTextShowsAndSavesExactly) {
+  const std::string first = "Цена — 5 € «ёлка» “кавычки” № 5…";
+  const std::string rest = "\n中文 😀 x\ne\u0301 ok\n";
+  WriteFile(dir_ / "u8.txt", first + rest);
+  Start("u8.txt", "u8.txt");
+  EXPECT_TRUE(LineReads(0, first)) << tmux_->Dump();
+  // Rows are compared by code points here, so a line of wide characters is
+  // looked for as text: each takes two columns on the screen.
+  EXPECT_TRUE(tmux_->WaitForText("║中文 😀 x ")) << tmux_->Dump();
+  tmux_->Keys({"End"});
+  tmux_->Type(" руб");
+  ASSERT_TRUE(LineReads(0, first + " руб")) << tmux_->Dump();
+  tmux_->Keys({"F2"});
+  EXPECT_TRUE(FileHolds(dir_ / "u8.txt", first + " руб" + rest));
+  Quit();
+}
+
 TEST_F(EditorE2E, OpenDialogOpensTheChosenFileAndStartsOnTheWildcard) {
   WriteFile(dir_ / "chosen.txt", "from the dialog\n");
   Start("", "Новый файл");

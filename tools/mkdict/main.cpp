@@ -4,6 +4,7 @@
 // by looking every key up in the written file.
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "dictionary/index_search.h"
 #include "dictionary/lookup.h"
 #include "source_files.h"
+#include "storage/replace_file.h"
 #include "text/cp866.h"
 
 namespace {
@@ -96,8 +98,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string image = vx::BuildDictionaryImage(entries);
-  if (!vx::mkdict::WriteFileAtomically(args[2], image, error)) {
-    std::cerr << "varnelix-mkdict: " << error << "\n";
+  // Replaced only once written whole and flushed: a failed run keeps the previous dictionary.
+  if (const vx::ReplaceResult written = vx::ReplaceFile(args[2], image); !written.Ok()) {
+    std::cerr << "varnelix-mkdict: cannot write " << args[2] << ": " << std::strerror(written.error) << "\n";
     return 1;
   }
   log << "written " << args[2] << ": " << image.size() << " bytes\n";

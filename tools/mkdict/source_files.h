@@ -12,8 +12,4 @@ namespace vx::mkdict {
 // nullopt with `error` set when the file cannot be read or decompressed.
 std::optional<std::string> ReadSourceFile(const std::string& path, std::string& error);
 
-// Writes the bytes to `path` through a temporary file renamed into place, so
-// a failed run never leaves a half-written dictionary behind.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
-
 }  // namespace vx::mkdict

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/utf8.h"
 #include "ui/core/commands.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
@@ -10,6 +11,21 @@ namespace vx::ui {
 namespace {
 
 constexpr std::uint8_t kDivider = 0xB3;  // │ between columns
+
+// Draws the UTF-8 text from `indent` cells into it, in the `width` cells at x.
+void DrawItemText(TDrawBuffer& b, int x, int width, std::string_view text, int indent, std::uint8_t color) {
+  int column = 0;
+  for (std::size_t i = 0; i < text.size() && column < indent + width;) {
+    const char32_t c = DecodeUtf8Lenient(text, i);
+    if (column >= indent) {
+      column += b.PutCodePoint(x + column - indent, c, color);
+    } else {
+      column += ShownWidth(c);
+    }
+  }
+  // A wide character reaching past the width is cut to a blank.
+  if (column > indent + width) b.MoveChar(x + width, ' ', color, 1);
+}
 
 }  // namespace
 
@@ -54,12 +70,7 @@ void TListViewer::DrawRow(int row, bool active) {
     }
     b.MoveChar(x, ' ', color, width);
     if (item < range_) {
-      const std::string text = GetText(item);
-      if (indent < static_cast<int>(text.size())) {
-        const auto shown = std::string_view(text).substr(static_cast<std::size_t>(indent),
-                                                         static_cast<std::size_t>(std::max(0, width - 2)));
-        b.MoveStr(x + 1, shown, color);
-      }
+      DrawItemText(b, x + 1, width - 2, GetText(item), indent, color);
     }
     b.MoveChar(x + width - 1, kDivider, divider, 1);
   }

@@ -24,7 +24,7 @@ class TListViewer : public TView {
   void HandleEvent(TEvent& event) override;
   void SetState(std::uint16_t flag, bool enable) override;
 
-  // The text of item `item` (0-based); drawing cuts it to the column.
+  // The text of item `item` (0-based), UTF-8; drawing cuts it to the column.
   virtual std::string GetText(int item) const;
   // Items other than the focused one drawn in the "selected" colour.
   virtual bool IsSelected(int item) const { return item == focused_; }

@@ -14,6 +14,7 @@
 #include "ui/controls/list_viewer.h"
 #include "ui/dialogs/dialog_commands.h"
 #include "ui/dialogs/dir_tree.h"
+#include "ui/dialogs/path_names.h"
 
 namespace vx::ui {
 
@@ -42,7 +43,7 @@ class TDirListBox : public TListViewer {
 
 class TChDirDialog : public TDialog {
  public:
-  static constexpr int kMaxDirName = 68;
+  static constexpr int kMaxDirName = static_cast<int>(kMaxPathBytes);
 
   // `options`: cdHelpButton adds "~П~омощь". Shows the current directory.
   TChDirDialog(std::uint16_t options, std::uint8_t history_id);

@@ -21,13 +21,11 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 // The entry for `name` in `dir`, following symbolic links; a dangling link
 // is taken as the link itself.
 std::optional<DirEntry> StatEntry(const std::string& dir, std::string_view name) {
-  const std::optional<std::string> shown = SystemToCp866(name);
-  if (!shown) return std::nullopt;
   const std::string path = WithSlash(dir) + std::string(name);
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) return std::nullopt;
   DirEntry e;
-  e.name = *shown;
+  e.name = ShownName(name);
   e.system_name = std::string(name);
   e.is_directory = S_ISDIR(st.st_mode);
   e.size = e.is_directory ? 0 : static_cast<std::int64_t>(st.st_size);

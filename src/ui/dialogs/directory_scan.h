@@ -2,8 +2,9 @@
 // Reading a directory for the file and directory dialogs. No framework code.
 //
 // Names that start with a dot are hidden unless the wildcard itself starts
-// with one (".*" shows them). Names that have no code page 866 form are left
-// out: the dialogs could neither show nor return them faithfully.
+// with one (".*" shows them). Every other name is listed, whatever its
+// characters or bytes: it is shown as ShownName gives it and opened by its
+// exact bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 namespace vx::ui {
 
 struct DirEntry {
-  std::string name;         // code page 866, as shown ("..", "docs", "notes.txt")
+  std::string name;         // as shown, code page 866 (ShownName): "..", "docs", "notes.txt"
   std::string system_name;  // the file system's bytes
   bool is_directory = false;
   std::int64_t size = 0;   // bytes; 0 for directories

@@ -1,6 +1,5 @@
 #include "ui/dialogs/file_dialog.h"
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -63,9 +62,9 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_titl
   info_pane_ = Insert(std::make_unique<TFileInfoPane>(TRect(1, 16, 48, 18)));
   directory_ = WithSlash(CurrentDirectory());
   wildcard_ = std::string(wildcard);
-  const Resolved r = Resolve(wildcard);
+  const Resolved r = Resolve(Cp866ToSystem(wildcard));
   if (!ApplyListing(r) && !ReadDirectory(directory_, wildcard_))
-    info_pane_->SetHeader(SystemToCp866(directory_).value_or(std::string("?")) + wildcard_);
+    info_pane_->SetHeader(ShownName(directory_) + wildcard_);
   name_line_->ShowPath(wildcard_);
 }
 
@@ -89,19 +88,19 @@ TFileDialog::Resolved TFileDialog::Resolve(std::string_view text) const {
     const std::string_view pattern = slash == std::string_view::npos ? text : text.substr(slash + 1);
     const std::string_view dir_text = slash == std::string_view::npos ? "." : text.substr(0, slash + 1);
     if (HasWildcards(dir_text)) return {NameKind::kBadDirectory, {}, {}, {}};
-    const std::string dir = ExpandPath(Cp866ToSystem(dir_text), directory_, home);
+    const std::string dir = ExpandPath(dir_text, directory_, home);
     if (!IsReadableDirectory(dir)) return {NameKind::kBadDirectory, {}, {}, {}};
-    return {NameKind::kWildcard, WithSlash(dir), std::string(pattern), {}};
+    return {NameKind::kWildcard, WithSlash(dir), ShownName(pattern), {}};
   }
-  const std::string full = ExpandPath(Cp866ToSystem(text.empty() ? std::string_view(".") : text), directory_, home);
+  const std::string full = ExpandPath(text.empty() ? std::string_view(".") : text, directory_, home);
   if (text.ends_with('/') || IsDirectory(full)) {
     if (!IsReadableDirectory(full)) return {NameKind::kBadDirectory, {}, {}, {}};
     return {NameKind::kDirectory, WithSlash(full), {}, {}};
   }
-  const std::optional<std::string> shown = SystemToCp866(full);
-  const bool fits = shown && shown->size() <= static_cast<std::size_t>(kMaxFilePath);
-  if (!IsDirectory(DirectoryOf(full)) || NameOf(full).size() > 255 || !fits) return {NameKind::kBadName, {}, {}, {}};
-  return {NameKind::kFile, {}, {}, *shown};
+  // Any bytes make a name, as long as the system takes its length.
+  if (!IsDirectory(DirectoryOf(full)) || NameOf(full).size() > kMaxNameBytes || full.size() > kMaxPathBytes)
+    return {NameKind::kBadName, {}, {}, {}};
+  return {NameKind::kFile, {}, {}, full};
 }
 
 bool TFileDialog::ReadDirectory(const std::string& dir, const std::string& wildcard) {
@@ -109,7 +108,7 @@ bool TFileDialog::ReadDirectory(const std::string& dir, const std::string& wildc
   if (!listing.ok) return false;
   directory_ = dir;
   wildcard_ = wildcard;
-  info_pane_->SetHeader(SystemToCp866(directory_).value_or(std::string("?")) + wildcard_);
+  info_pane_->SetHeader(ShownName(directory_) + wildcard_);
   file_list_->SetEntries(std::move(listing.entries));
   if (listing.too_many) {
     if (GetState(sfModal)) {
@@ -128,13 +127,13 @@ bool TFileDialog::ApplyListing(const Resolved& r) {
 }
 
 std::string TFileDialog::FileName() const {
-  const Resolved r = Resolve(name_line_->FullText());
+  const Resolved r = Resolve(name_line_->SystemText());
   return r.kind == NameKind::kFile ? r.path : std::string();
 }
 
 bool TFileDialog::Valid(std::uint16_t command) {
   if (!IsConfirming(command)) return TDialog::Valid(command);
-  const Resolved r = Resolve(name_line_->FullText());
+  const Resolved r = Resolve(name_line_->SystemText());
   switch (r.kind) {
     case NameKind::kFile:
       return TDialog::Valid(command);
@@ -172,7 +171,11 @@ std::uint16_t TFileDialog::Execute() {
 void TFileDialog::ShowFocusedName(const void* info) {
   const auto* entry = static_cast<const DirEntry*>(info);
   if (entry == nullptr || name_line_->GetState(sfSelected)) return;
-  name_line_->ShowPath(entry->is_directory ? entry->name + "/" + wildcard_ : entry->name);
+  if (entry->is_directory) {
+    name_line_->ShowPath(entry->name + "/" + wildcard_, entry->system_name + "/" + Cp866ToSystem(wildcard_));
+  } else {
+    name_line_->ShowPath(entry->name, entry->system_name);
+  }
 }
 
 void TFileDialog::HandleEvent(TEvent& event) {
@@ -200,25 +203,23 @@ void TFileDialog::HandleEvent(TEvent& event) {
   }
 }
 
-std::size_t TFileDialog::DataSize() const { return sizeof(ShortString); }
+std::size_t TFileDialog::DataSize() const { return sizeof(std::string); }
 
 void TFileDialog::GetData(void* record) const {
   const std::string path = FileName();
-  const ShortString s(path.empty() ? name_line_->Text() : path);
-  std::memcpy(record, &s, sizeof s);
+  *static_cast<std::string*>(record) = path.empty() ? name_line_->SystemText() : path;
 }
 
 void TFileDialog::SetData(const void* record) {
-  ShortString s;
-  std::memcpy(&s, record, sizeof s);
-  const Resolved r = Resolve(s.view());
+  const std::string& s = *static_cast<const std::string*>(record);
+  const Resolved r = Resolve(s);
   if ((r.kind == NameKind::kWildcard || r.kind == NameKind::kDirectory) && ApplyListing(r)) {
     name_line_->ShowPath(wildcard_);
-  } else if (r.kind == NameKind::kFile && ReadDirectory(Cp866ToSystem(DirectoryOf(r.path)), wildcard_)) {
+  } else if (r.kind == NameKind::kFile && ReadDirectory(DirectoryOf(r.path), wildcard_)) {
     // A file name opens the dialog in the file's directory.
-    name_line_->ShowPath(NameOf(r.path));
+    name_line_->ShowSystemPath(NameOf(r.path));
   } else {
-    name_line_->ShowPath(s.view());
+    name_line_->ShowSystemPath(s);
   }
 }
 

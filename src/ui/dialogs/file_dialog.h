@@ -7,9 +7,11 @@
 // default button. When a button of the dialog confirms a file name, the
 // dialog ends with that button's command and its data is the full path.
 //
-// Data record: one ShortString, the name (code page 866). Coming in, a
-// wildcard or a directory is applied to the list; going out, it is the full
-// path of the chosen file, at most kMaxFilePath characters.
+// Data record: one std::string, the name in the file system's bytes (UTF-8;
+// any bytes a name may hold). Coming in, a wildcard or a directory is
+// applied to the list; going out, it is the full path of the chosen file, of
+// any length the system allows. Names are shown as ShownName gives them and
+// kept by their exact bytes; the name line scrolls.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "ui/controls/dialog.h"
 #include "ui/dialogs/dialog_commands.h"
+#include "ui/dialogs/path_names.h"
 
 namespace vx::ui {
 
@@ -26,11 +29,11 @@ class TPathLine;
 
 class TFileDialog : public TDialog {
  public:
-  static constexpr int kMaxFilePath = 79;
+  static constexpr int kMaxFilePath = static_cast<int>(kMaxPathBytes);
   // More entries than this are not listed ("Очень много файлов.").
   static constexpr std::size_t kDefaultMaxEntries = 16384;
 
-  // All texts code page 866. Lists the current directory with `wildcard`.
+  // The texts code page 866. Lists the current directory with `wildcard`.
   TFileDialog(std::string_view wildcard, std::string_view title, std::string_view input_label, std::uint16_t options,
               std::uint8_t history_id);
 
@@ -48,8 +51,8 @@ class TFileDialog : public TDialog {
   // The directory listed (file system bytes, ending in "/") and the wildcard.
   const std::string& Directory() const { return directory_; }
   const std::string& Wildcard() const { return wildcard_; }
-  // The full path the name line stands for, code page 866; empty when it
-  // names no acceptable file.
+  // The full path the name line stands for, file system bytes; empty when
+  // it names no acceptable file.
   std::string FileName() const;
   // Lists at most `count` entries from the next reading on.
   void SetMaxEntries(std::size_t count) { max_entries_ = count; }
@@ -64,8 +67,9 @@ class TFileDialog : public TDialog {
     NameKind kind;
     std::string directory;  // kWildcard, kDirectory: file system bytes
     std::string wildcard;   // kWildcard: code page 866
-    std::string path;       // kFile: the full path, code page 866
+    std::string path;       // kFile: the full path, file system bytes
   };
+  // `text` in file system bytes.
   Resolved Resolve(std::string_view text) const;
   // Lists `dir` with `wildcard`; false (and nothing changes) when it cannot be read.
   bool ReadDirectory(const std::string& dir, const std::string& wildcard);

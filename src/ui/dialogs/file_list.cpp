@@ -1,5 +1,6 @@
 #include "ui/dialogs/file_list.h"
 
+#include "text/cp866.h"
 #include "text/string_ops.h"
 #include "ui/core/group.h"
 #include "ui/dialogs/dialog_commands.h"
@@ -33,7 +34,7 @@ const DirEntry* TFileList::FocusedEntry() const {
 std::string TFileList::GetText(int item) const {
   if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
   const DirEntry& e = entries_[static_cast<std::size_t>(item)];
-  return e.is_directory ? e.name + "/" : e.name;
+  return Cp866ToUtf8(e.is_directory ? e.name + "/" : e.name);  // the names are code page 866
 }
 
 void TFileList::FocusItem(int item) {

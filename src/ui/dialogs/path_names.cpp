@@ -104,11 +104,7 @@ std::string WithSlash(std::string_view dir) {
   return out;
 }
 
-std::optional<std::string> SystemToCp866(std::string_view system) {
-  Cp866Decoded decoded = Utf8ToCp866(system);
-  if (decoded.bad_position != 0) return std::nullopt;
-  return std::move(decoded.text);
-}
+std::string ShownName(std::string_view system) { return Utf8ToCp866(system).text; }
 
 std::string Cp866ToSystem(std::string_view cp866) { return Cp866ToUtf8(cp866); }
 

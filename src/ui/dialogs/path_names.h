@@ -1,7 +1,8 @@
 #pragma once
 // Path and file-name helpers of the file and directory dialogs. Paths are the
-// file system's bytes (UTF-8 on Linux); what the dialogs show and return is
-// code page 866, converted here. No framework code: pure functions.
+// file system's bytes (UTF-8 on Linux, but any bytes but '/' and NUL), kept
+// exactly as they are and returned as they are; only what is shown is
+// converted (ShownName). No framework code: pure functions.
 
 #include <optional>
 #include <string>
@@ -34,11 +35,18 @@ std::string NameOf(std::string_view path);
 // `dir` with a "/" at its end.
 std::string WithSlash(std::string_view dir);
 
-// The code page 866 form of file system bytes; nullopt when some character
-// has none (such a name could not be typed back).
-std::optional<std::string> SystemToCp866(std::string_view system);
-// The file system bytes of a code page 866 text.
+// How file system bytes are shown (code page 866): a character that code
+// page has no form for, and a byte that is not part of valid UTF-8, appear
+// as the replacement mark '?'. For display only: the bytes themselves are
+// what is opened.
+std::string ShownName(std::string_view system);
+// The file system bytes of a code page 866 text (what the user typed).
 std::string Cp866ToSystem(std::string_view cp866);
+
+// The longest path and file name the system takes (PATH_MAX less its
+// terminating NUL, NAME_MAX).
+inline constexpr std::size_t kMaxPathBytes = 4095;
+inline constexpr std::size_t kMaxNameBytes = 255;
 
 // The user's home directory ($HOME), "/" when unknown.
 std::string HomeDirectory();

@@ -24,7 +24,7 @@ void WarnOfALostCurrentDirectory() {
 }  // namespace
 
 std::uint16_t RunFileDialog(std::string_view wildcard, std::string_view title, std::string_view input_label,
-                            std::uint16_t options, std::uint8_t history_id, ShortString& file_name) {
+                            std::uint16_t options, std::uint8_t history_id, std::string& file_name) {
   if (Application == nullptr) return cmCancel;
   WarnOfALostCurrentDirectory();
   return Application->ExecuteDialog(std::make_unique<TFileDialog>(wildcard, title, input_label, options, history_id),

@@ -5,6 +5,7 @@
 
 #include "text/cp866.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/editor/indicator.h"
 
 namespace vx::ui {
@@ -39,7 +40,7 @@ std::string TEditWindow::GetTitle(int max_size) const {
   if (editor == nullptr || editor->FileName().empty())
     return std::string(Cp866Text("Новый файл").view()).substr(0, room);
   // A path too long for the frame keeps its end, where the file's own name is.
-  const std::string& name = editor->FileName();
+  const std::string name = ShownName(editor->FileName());
   return name.size() <= room ? name : name.substr(name.size() - room);
 }
 

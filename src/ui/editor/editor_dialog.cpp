@@ -7,6 +7,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/core/desktop.h"
 #include "ui/core/program.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/dialogs/standard_dialogs.h"
 #include "ui/editor/encoding_dialog.h"
 #include "ui/editor/replace_prompt.h"
@@ -26,13 +27,14 @@ namespace {
 
 std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()); }
 
-// The message with the first "%s" replaced by the file name `info` points to.
+// The message with the first "%s" replaced by the file name `info` points to
+// (file system bytes, shown as the file dialogs show names).
 std::string WithName(std::string_view utf8, const void* info) {
   std::string text = T(utf8);
   const std::size_t at = text.find("%s");
   if (at != std::string::npos) {
     const auto* name = static_cast<const std::string*>(info);
-    text.replace(at, 2, name != nullptr ? *name : std::string());
+    text.replace(at, 2, name != nullptr ? ShownName(*name) : std::string());
   }
   return text;
 }
@@ -63,7 +65,7 @@ std::uint16_t ShowReplacePrompt(const void* info) {
 std::uint16_t AskFileName(void* info) {
   if (info == nullptr) return cmCancel;
   return RunFileDialog("*.*", T("Сохранить файл как"), T("~И~мя"), fdOKButton, kSaveAsHistory,
-                       *static_cast<ShortString*>(info));
+                       *static_cast<std::string*>(info));
 }
 
 // The encoding dialog with the record's choice as its data.
@@ -145,7 +147,7 @@ std::uint16_t AskEncoding(TEncodingDialogRec& rec) { return EditorDialog(edEncod
 std::uint16_t AskSaveInUtf8(const std::string& encoding_name) {
   return EditorDialog(edSaveInUtf8, const_cast<std::string*>(&encoding_name));
 }
-std::uint16_t AskSaveAs(ShortString& file_name) { return EditorDialog(edSaveAs, &file_name); }
+std::uint16_t AskSaveAs(std::string& file_name) { return EditorDialog(edSaveAs, &file_name); }
 std::uint16_t AskFind(TFindDialogRec& rec) { return EditorDialog(edFind, &rec); }
 std::uint16_t ReportSearchFailed() { return EditorDialog(edSearchFailed, nullptr); }
 std::uint16_t AskReplace(TReplaceDialogRec& rec) { return EditorDialog(edReplace, &rec); }

@@ -69,14 +69,14 @@ std::uint16_t StdEditorDialog(int dialog, void* info);
 extern TEditorDialog EditorDialog;
 
 // Calls of EditorDialog with each code's argument; each returns the hook's
-// answer. File names are in code page 866.
+// answer. File names are the file system's bytes (shown converted).
 std::uint16_t ReportOutOfMemory();                               // edOutOfMemory
 std::uint16_t ReportReadError(const std::string& file_name);     // edReadError
 std::uint16_t ReportWriteError(const std::string& file_name);    // edWriteError
 std::uint16_t ReportCreateError(const std::string& file_name);   // edCreateError
 std::uint16_t AskSaveModified(const std::string& file_name);     // edSaveModify
 std::uint16_t AskSaveUntitled();                                 // edSaveUntitled
-std::uint16_t AskSaveAs(ShortString& file_name);                 // edSaveAs
+std::uint16_t AskSaveAs(std::string& file_name);                 // edSaveAs
 std::uint16_t AskFind(TFindDialogRec& rec);                      // edFind
 std::uint16_t ReportSearchFailed();                              // edSearchFailed
 std::uint16_t AskReplace(TReplaceDialogRec& rec);                // edReplace

@@ -4,7 +4,12 @@
 #include "ui/editor/editor_stream.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
+
+#include "text/cp866.h"
+#include "text/utf8.h"
 
 #include "ui/controls/scroll_bar.h"
 #include "ui/core/view_stream.h"
@@ -19,8 +24,19 @@ namespace {
 
 enum EditorModeBit : std::uint8_t { kOverwrite = 0x01, kAutoIndent = 0x02, kCanUndo = 0x04 };
 constexpr std::uint32_t kStoredUnlimited = 0xFFFFFFFF;
-// The longest file name a stored file editor may carry.
+// The longest file name a stored file editor may carry (the system's path limit).
 constexpr std::size_t kMaxStoredFileName = 4096;
+
+// A file editor stores its file's name as the file system's bytes. Desktop
+// files written before held the name in code page 866: such a name, not
+// being UTF-8, is read as code page 866 when only that reading names an
+// existing file (a name that is not UTF-8 on purpose names its file as it is).
+std::string StoredFileName(std::string name) {
+  std::error_code error;
+  if (IsValidUtf8(name) || std::filesystem::exists(name, error)) return name;
+  std::string converted = Cp866ToUtf8(name);
+  return std::filesystem::exists(converted, error) ? converted : name;
+}
 
 }  // namespace
 
@@ -64,7 +80,8 @@ void TEditor::Load(TStream& s) {
 
 void TMemo::Store(TStream& s) const {
   TEditor::Store(s);
-  s.WriteLongStr(MemoRecordText(Text()).substr(0, BufSize()));
+  const std::string record = MemoRecordText(Text());
+  s.WriteLongStr(record.substr(0, MemoRecordLength(record, BufSize())));
 }
 
 void TMemo::Load(TStream& s) {
@@ -95,7 +112,7 @@ void TFileEditor::Load(TStream& s) {
   const int delta_y = s.ReadI32();
   // A damaged stream opens no file and asks nothing.
   if (!s.Ok()) return;
-  file_name_ = std::move(name);
+  file_name_ = StoredFileName(std::move(name));
   if (file_name_.empty()) return;                            // an untitled text comes back empty
   is_valid_ = LoadFile(MissingFile::kReport, std::nullopt);  // the encoding is detected again
   if (!is_valid_) return;

@@ -14,11 +14,8 @@ namespace vx::ui {
 std::string ExpandFileName(std::string_view name) {
   if (name.empty()) return std::string(name);
   std::error_code error;
-  const std::filesystem::path path(Cp866ToUtf8(name));
-  const std::filesystem::path full = std::filesystem::absolute(path, error).lexically_normal();
-  if (error) return std::string(name);
-  const Cp866Decoded decoded = Utf8ToCp866(full.string());
-  return decoded.bad_position == 0 ? decoded.text : std::string(name);
+  const std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(name), error).lexically_normal();
+  return error ? std::string(name) : full.string();
 }
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
@@ -27,7 +24,7 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollB
   if (!file_name_.empty()) is_valid_ = LoadFile(missing, encoding);
 }
 
-std::string TFileEditor::SystemPath() const { return Cp866ToUtf8(file_name_); }
+std::string TFileEditor::SystemPath() const { return file_name_; }
 
 bool TFileEditor::LoadFile(MissingFile missing, std::optional<TextEncoding> encoding) {
   FileResult result;
@@ -108,10 +105,11 @@ void TFileEditor::SetState(std::uint16_t flag, bool enable) {
 namespace {
 
 // The file name followed by the cause of the failure where the system told
-// one the user can act on: "notes.txt: нет места на диске".
+// one the user can act on: "notes.txt: нет места на диске" (file system
+// bytes and UTF-8, converted for display with the name).
 std::string NameWithReason(const std::string& name, int system_error) {
   const char* reason = FileErrorReason(system_error);
-  return reason == nullptr ? name : name + ": " + Utf8ToCp866(reason).text;
+  return reason == nullptr ? name : name + ": " + reason;
 }
 
 }  // namespace
@@ -157,11 +155,11 @@ bool TFileEditor::WriteFile() {
 }
 
 bool TFileEditor::SaveAs() {
-  ShortString name(file_name_);
+  std::string name = file_name_;
   if (AskSaveAs(name) == cmCancel || name.empty()) return false;
   const std::string previous = file_name_;
   const std::optional<FileStamp> previous_stamp = disk_stamp_;
-  file_name_ = ExpandFileName(name.view());
+  file_name_ = ExpandFileName(name);
   // Onto its own file this is a save; onto another file that exists, the
   // user confirms replacing it.
   bool written = false;

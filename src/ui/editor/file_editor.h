@@ -45,9 +45,9 @@ inline constexpr std::uint16_t cmEncoding = 38;
 
 class TFileEditor : public TEditor {
  public:
-  // `file_name` is code page 866; a relative name is made absolute. The file
-  // is read in `encoding` when one is given; a new text started for a missing
-  // file is saved in it.
+  // `file_name` is the file system's bytes (any length and bytes the system
+  // takes); a relative name is made absolute. The file is read in `encoding`
+  // when one is given; a new text started for a missing file is saved in it.
   TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
               std::string_view file_name, MissingFile missing = MissingFile::kReport,
               std::optional<TextEncoding> encoding = std::nullopt);

@@ -6,6 +6,7 @@
 #include "ui/controls/dialog.h"
 #include "ui/controls/static_text.h"
 #include "ui/core/program.h"
+#include "ui/dialogs/path_names.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
@@ -15,8 +16,9 @@ constexpr int kBoxWidth = 44;
 constexpr int kTextWidth = kBoxWidth - 6;
 
 // The name as it fits a line of the box: a long path loses its beginning.
-std::string FittedName(std::string_view name) {
-  if (name.size() <= static_cast<std::size_t>(kTextWidth)) return std::string(name);
+std::string FittedName(std::string_view system_name) {
+  const std::string name = ShownName(system_name);
+  if (name.size() <= static_cast<std::size_t>(kTextWidth)) return name;
   return "..." + std::string(name.substr(name.size() - (kTextWidth - 3)));
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "storage/posix_file.h"
+
 namespace vx::ui {
 
 TBufStream::TBufStream(const std::string& path, StreamMode mode) : mode_(mode) {
@@ -29,18 +31,12 @@ TBufStream::~TBufStream() { Close(); }
 
 bool TBufStream::Flush() {
   if (mode_ != StreamMode::kCreate || fd_ < 0) return Ok();
-  std::size_t done = 0;
-  while (done < end_) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, end_ - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      end_ = 0;
-      Error(StreamStatus::kWriteError);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  const int error = WriteAll(fd_, buffer_.data(), end_);
   end_ = 0;
+  if (error != 0) {
+    Error(StreamStatus::kWriteError);
+    return false;
+  }
   return Ok();
 }
 

@@ -32,6 +32,7 @@ class DirectoryScanTest : public ::testing::Test {
     tree.File("Отчёт.txt", 40);
     tree.File(".profile", 50);
     tree.File("caf\xC3\xA9.txt", 60);  // no code page 866 form
+    tree.File("bad\xFF.txt", 70);      // not UTF-8
     symlink("src", tree.Path("link-to-src").c_str());
     symlink("nowhere", tree.Path("dangling.txt").c_str());
   }
@@ -42,13 +43,17 @@ TEST_F(DirectoryScanTest, ListsParentThenDirectoriesThenMatchingFilesEachSorted)
   const DirListing all = ReadDirectory(tree.Root(), "*.*", 100);
   ASSERT_TRUE(all.ok);
   EXPECT_FALSE(all.too_many);
-  const std::vector<std::string> expected = {"../",   "Docs/",        "link-to-src/", "src/",        "A.TXT",
-                                             "b.txt", "dangling.txt", "notes",        C("Отчёт.txt")};
+  // Every name is listed: one without a code page 866 form, or not UTF-8
+  // at all, is shown with the replacement mark and keeps its exact bytes.
+  const std::vector<std::string> expected = {"../",      "Docs/",    "link-to-src/", "src/",  "A.TXT",       "b.txt",
+                                             "bad?.txt", "caf?.txt", "dangling.txt", "notes", C("Отчёт.txt")};
   EXPECT_EQ(Names(all.entries), expected);
+  EXPECT_EQ(all.entries[6].system_name, "bad\xFF.txt");
+  EXPECT_EQ(all.entries[7].system_name, "caf\xC3\xA9.txt");
 
   const DirListing txt = ReadDirectory(tree.Root(), "*.txt", 100);
-  const std::vector<std::string> expected_txt = {"../",   "Docs/", "link-to-src/", "src/",
-                                                 "A.TXT", "b.txt", "dangling.txt", C("Отчёт.txt")};
+  const std::vector<std::string> expected_txt = {"../",   "Docs/",    "link-to-src/", "src/",         "A.TXT",
+                                                 "b.txt", "bad?.txt", "caf?.txt",     "dangling.txt", C("Отчёт.txt")};
   EXPECT_EQ(Names(txt.entries), expected_txt);
 
   // A wildcard that starts with a dot shows the hidden names.

@@ -43,7 +43,7 @@ class FileDialogTest : public DialogTest {
   std::string NameText() const { return Row(kTop + 3, kLeft + 4, kLeft + 30); }
   std::string Shown(const std::string& path) const { return path + std::string(46 - path.size(), ' '); }
 
-  ShortString name{"*.*"};
+  std::string name{"*.*"};
 };
 
 }  // namespace vx::ui::dialogs_test

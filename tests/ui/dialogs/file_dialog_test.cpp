@@ -24,7 +24,7 @@ TEST_F(FileDialogTest, OpenDialogLayout) {
     Key(kbEsc);
   }});
   EXPECT_EQ(result, cmCancel);
-  EXPECT_EQ(std::string(name.view()), "*.*");
+  EXPECT_EQ(name, "*.*");
   const Lines expected = {
       "╔═[■]════════════ Открыть файл ═════════════════╗",
       "║                                               ║",
@@ -55,7 +55,7 @@ TEST_F(FileDialogTest, OpenDialogLayout) {
 }
 
 TEST_F(FileDialogTest, SaveAsHasAnOkButtonAndStartsInTheGivenFilesDirectory) {
-  name = C(work + "/docs/plan.txt");
+  name = work + "/docs/plan.txt";
   Lines rows;
   std::string header;
   const auto result = Open({[&] {
@@ -65,7 +65,7 @@ TEST_F(FileDialogTest, SaveAsHasAnOkButtonAndStartsInTheGivenFilesDirectory) {
                            }},
                            fdOKButton | fdHelpButton, "Сохранить файл как");
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(std::string(name.view()), work + "/docs/plan.txt");
+  EXPECT_EQ(name, work + "/docs/plan.txt");
   const Lines expected = {
       "╔═[■]═════════ Сохранить файл как ══════════════╗", "║                                               ║",
       "║  Имя                                          ║", "║   plan.txt                   ▐↓▌     OK    ▄  ║",
@@ -109,7 +109,7 @@ TEST_F(FileDialogTest, AWildcardRelistsAndADirectoryIsEntered) {
   EXPECT_EQ(docs_header, Shown(work + "/docs/*.TXT"));
   EXPECT_EQ(line_after_dir.substr(0, 6), "*.TXT ");
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(std::string(name.view()), work + "/docs/plan.txt");
+  EXPECT_EQ(name, work + "/docs/plan.txt");
   // Each press of the Open button recorded the line's text in list 100.
   EXPECT_EQ(HistoryLists().Entries(100), (std::vector<std::string>{"plan.txt", "docs", "*.TXT"}));
 }
@@ -157,7 +157,7 @@ TEST_F(FileDialogTest, TheNameLineFollowsTheListAndEnterChoosesOrEnters) {
   };
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(std::string(name.view()), work + "/b.txt");
+  EXPECT_EQ(name, work + "/b.txt");
 }
 
 TEST_F(FileDialogTest, TypingInTheListMovesToTheFirstNameWithThatBeginning) {
@@ -213,7 +213,7 @@ TEST_F(FileDialogTest, MouseEntersADirectoryByDoubleClickAndPicksAFile) {
   });
   EXPECT_EQ(src_list, (Lines{"../"}));
   EXPECT_EQ(result, cmFileOpen);
-  EXPECT_EQ(std::string(name.view()), work + "/notes.md");
+  EXPECT_EQ(name, work + "/notes.md");
 }
 
 // Two columns of eight: Right and the scroll bar's arrow move a column on,

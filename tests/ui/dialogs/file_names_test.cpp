@@ -1,6 +1,8 @@
 // The file dialog's names: expansion, refusals with their messages, the
 // limit on listed entries, and the buttons that end it with other commands.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "file_dialog_fixture.h"
@@ -29,19 +31,72 @@ TEST_F(FileDialogTest, TildeAndParentNamesAreExpanded) {
       Key(kbEnter);
     }});
     EXPECT_EQ(result, cmFileOpen);
-    EXPECT_EQ(std::string(name.view()), c.expected);
+    EXPECT_EQ(name, c.expected);
   }
 }
 
-TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
-  const std::string deep = "a-directory-name-that-goes-on-for-a-while";
+// Names are any bytes and as long as the system takes: a folder whose name
+// code page 866 cannot write (і), paths past 79 and past 255 characters.
+TEST_F(FileDialogTest, UnicodeFoldersAndLongPathsAreTaken) {
+  std::string deep = "a-directory-name-that-goes-on-for-a-while";
+  tree.Dir("work/Робочий стіл");
   tree.Dir("work/" + deep);
+  const std::string two_deep = deep + "/and-on-and-on-for-a-while";
+  for (int i = 0; i < 5; ++i) tree.Dir("work/" + (deep += "/and-on-and-on-for-a-while" + std::string(i, '-')));
+  const std::string long_name = deep + "/" + std::string(150, 'n') + ".txt";
+  const struct {
+    std::string start;  // the dialog's data coming in
+    std::string typed;
+    std::string expected;
+  } cases[] = {
+      {work + "/Робочий стіл/*.*", "a.txt", work + "/Робочий стіл/a.txt"},
+      {"*.*", two_deep + "/x.txt", work + "/" + two_deep + "/x.txt"},
+      {"*.*", long_name, work + "/" + long_name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    name = c.start;
+    std::string header;
+    const auto result = Open({[&] {
+      header = Header();
+      Type(c.typed);
+      Key(kbEnter);
+    }});
+    EXPECT_EQ(result, cmFileOpen);
+    EXPECT_EQ(name, c.expected);
+    if (c.start != "*.*") {
+      EXPECT_NE(header.find("Робочий ст?л/*.*"), std::string::npos) << header;
+    }
+  }
+  EXPECT_GT(cases[1].expected.size(), 79u);
+  EXPECT_GT(cases[2].expected.size(), 255u);
+}
+
+// A name that is not UTF-8 is listed with the replacement mark and chosen
+// by its exact bytes.
+TEST_F(FileDialogTest, ANameThatIsNotUtf8IsListedAndChosenByItsBytes) {
+  tree.File("work/bad\xFF.txt", 5);
+  Lines listed;
+  const auto result = Open({[&] {
+                              Key(kbTab);
+                              Type("bad");
+                            },
+                            [&] {
+                              listed = ListColumn();
+                              Key(kbEnter);
+                            }});
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "bad?.txt"), listed.end());
+  EXPECT_EQ(result, cmFileOpen);
+  EXPECT_EQ(name, work + "/bad\xFF.txt");
+}
+
+TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
   const struct {
     std::string typed;
     const char* message;
   } cases[] = {
       {"nodir/x.txt", "Неверное имя файла."},
-      {deep + "/a-file-name-long-enough-to-pass-79.txt", "Неверное имя файла."},
+      {std::string(256, 'n'), "Неверное имя файла."},  // longer than a name may be
       {"/nonexistent/*.*", "Неверный диск или каталог."},
       {"nodir/", "Неверный диск или каталог."},
       {"*/x/*.txt", "Неверный диск или каталог."},
@@ -77,7 +132,7 @@ TEST_F(FileDialogTest, BadNamesAreReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(still_open);
     EXPECT_EQ(retyped.substr(0, 2), "q ");
     EXPECT_EQ(result, cmCancel);
-    EXPECT_EQ(std::string(name.view()), "*.*");
+    EXPECT_EQ(name, "*.*");
   }
 }
 
@@ -121,7 +176,7 @@ TEST_F(FileDialogTest, ClearAndReplaceEndTheDialogWithTheirCommands) {
                  }},
                  fdOKButton | fdReplaceButton),
             cmFileReplace);
-  EXPECT_EQ(std::string(name.view()), work + "/a.txt");
+  EXPECT_EQ(name, work + "/a.txt");
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST(PathNamesTest, PathsAreNormalisedAndExpanded) {
   EXPECT_EQ(WithSlash("/"), "/");
 }
 
-TEST(PathNamesTest, NamesWithoutACodePageFormAreRefused) {
-  EXPECT_EQ(SystemToCp866("отчёт.txt"), C("отчёт.txt"));
-  EXPECT_EQ(SystemToCp866("caf\xC3\xA9"), std::nullopt);  // é has no CP866 form
-  EXPECT_EQ(SystemToCp866("bad\xFF"), std::nullopt);
+TEST(PathNamesTest, NamesWithoutACodePageFormAreShownWithTheReplacementMark) {
+  EXPECT_EQ(ShownName("отчёт.txt"), C("отчёт.txt"));
+  EXPECT_EQ(ShownName("caf\xC3\xA9"), "caf?");  // é has no CP866 form
+  EXPECT_EQ(ShownName("bad\xFF"), "bad?");
   EXPECT_EQ(Cp866ToSystem(C("отчёт.txt")), "отчёт.txt");
 }
 

@@ -35,7 +35,7 @@ std::uint16_t RecordingDialog(int code, void* info) {
   Recorded r{code, {}};
   const bool named = (code >= edReadError && code <= edSaveModify) || (code >= edFileExists && code != edEncoding);
   if (named && info != nullptr) r.name = *static_cast<const std::string*>(info);
-  if (code == edSaveAs) *static_cast<ShortString*>(info) = ShortString(SaveAsName);
+  if (code == edSaveAs) *static_cast<std::string*>(info) = SaveAsName;
   Calls.push_back(r);
   if (Answers.empty()) return cmCancel;
   const std::uint16_t a = Answers.front();
@@ -193,7 +193,7 @@ TEST_F(FileEditorTest, FailedSaveAsKeepsTheOldName) {
   Command(cmSaveAs);
   ASSERT_EQ(Calls.size(), 2u);
   EXPECT_EQ(Calls[1].code, edCreateError);
-  EXPECT_EQ(Calls[1].name, SaveAsName + C(": нет такого каталога"));  // the name with the cause
+  EXPECT_EQ(Calls[1].name, SaveAsName + ": нет такого каталога");  // the name with the cause
   EXPECT_EQ(window_->editor->FileName(), "");
   EXPECT_NE(Row(1).find(U(C("Новый файл"))), std::string::npos);
   EXPECT_TRUE(window_->editor->Modified());
