@@ -25,8 +25,8 @@ int WriteFileText(int fd, const TextBuffer& text, const FileFormat& format, cons
     // No character is split between two chunks.
     to += CutForEncoding(text.Text(to, std::min(text.size(), to + 3)), 0);
     auto [first, second] = text.Pieces(from, to);
-    const bool encoded = second.empty() ? EncodeFileBytes(out, first, format)
-                                        : EncodeFileBytes(out, text.Text(from, to), format);
+    const bool encoded =
+        second.empty() ? EncodeFileBytes(out, first, format) : EncodeFileBytes(out, text.Text(from, to), format);
     // A character the encoding lacks is never dropped: nothing is written.
     if (!encoded) return EILSEQ;
     if (const int error = WriteAll(fd, out.data(), out.size()); error != 0) return error;
