@@ -1,6 +1,6 @@
 // links: vx_document vx_text
 // The document model on large texts (UTF-8 inside): opening a 20 MiB file
-// (code page 866, UTF-8, Windows-1251, KOI8-R), finding its last line, typing
+// (UTF-8, code page 866, Windows-1251, KOI8-R), finding its last line, typing
 // in its middle, searching 100 MB, replacing all in 20 MiB.
 #include <benchmark/benchmark.h>
 
@@ -73,7 +73,7 @@ void BM_OpenSingleByte20MiB(benchmark::State& state) {
   const SingleByteEncoding encoding =
       state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
   std::string bytes;
-  AppendSingleByte(bytes, encoding, MakeText(k20MiB));
+  AppendSingleByte(bytes, encoding, Cp866ToUtf8(MakeText(k20MiB)));
   const std::string path = WriteTemp("vx_bench_open_single_byte.txt", bytes);
   for (auto _ : state) {
     Document doc;
