@@ -50,7 +50,7 @@ class DesktopFileTest : public WorkspaceTest {
     return out;
   }
   TEditWindow* Open(const std::string& name) { return dynamic_cast<TEditWindow*>(app->OpenEditWindow(name)); }
-  static std::string Title(const TEditWindow* w) { return Cp866ToUtf8(w->GetTitle(200)); }
+  static std::string Title(const TEditWindow* w) { return w->GetTitle(200); }
   static std::string Full(const std::string& name) { return (fs::current_path() / name).string(); }
 
   // Starts the program again in the same directory; `input` is waiting

@@ -47,7 +47,7 @@ TEST_F(WindowsTest, StartsWithOneUntitledWindowAndTheHiddenClipboard) {
   EXPECT_FALSE(app->ClipboardWindow->GetState(sfVisible));
   EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
   EXPECT_FALSE(Clipboard->CanUndo());
-  EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+  EXPECT_EQ(app->ClipboardWindow->GetTitle(80), "Буфер обмена");
   ExpectAll(WindowCommands(), true);
   ExpectAll(EditingCommands(), false);  // nothing to cut, copy, paste or undo yet
   EXPECT_TRUE(TView::CommandEnabled(cmNew));
@@ -124,7 +124,7 @@ TEST_F(WindowsTest, SavingTheClipboardWritesItsTextToANamedFile) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(test::ReadFile(dir_ / file), "вырезанный текст\n");
     EXPECT_TRUE(app->ClipboardWindow->editor->FileName().empty());
-    EXPECT_EQ(Cp866ToUtf8(app->ClipboardWindow->GetTitle(80)), "Буфер обмена");
+    EXPECT_EQ(app->ClipboardWindow->GetTitle(80), "Буфер обмена");
     EXPECT_EQ(Clipboard, app->ClipboardWindow->editor);
   }
 }
@@ -202,9 +202,9 @@ TEST_F(WindowsTest, OpenEditWindowTakesLongAndUnicodeNamesAndRefusesOnlyTooLongO
     EXPECT_EQ(test::ReadFile(dir_ / name), "new text\n");
     Run();
     const std::string title = Rows(0, 1, 100, 2)[0];
-    // The title shows the name with the replacement mark where code page 866
-    // has no character (і) or the bytes are not UTF-8.
-    const char* shown = name == names[0] ? "ст?л/plain.txt" : name == names[1] ? "ст?л/bad?.txt" : "nnnnnnnn";
+    // The title shows the name as it is, with the replacement mark where the
+    // bytes are not UTF-8.
+    const char* shown = name == names[0] ? "стіл/plain.txt" : name == names[1] ? "стіл/bad\uFFFD.txt" : "nnnnnnnn";
     EXPECT_NE(title.find(shown), std::string::npos) << title;
   }
   EXPECT_GT((dir_ / long_name).string().size(), 255u);

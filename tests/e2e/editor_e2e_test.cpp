@@ -129,7 +129,7 @@ TEST_F(EditorE2E, Utf8CyrillicRoundTripsAndAnUneditedSaveIsByteIdentical) {
 
 // A folder whose name code page 866 cannot write (і) holds files like any
 // other: one opens from the command line and saves; the open dialog lists
-// the folder, with the mark where the character cannot be shown.
+// the folder by its name.
 TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
   fs::create_directory(dir_ / "Робочий стіл");
   WriteFile(dir_ / "Робочий стіл" / "plain.txt", "text\n");
@@ -140,7 +140,7 @@ TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "Робочий стіл" / "plain.txt", "new text\n"));
   Menu("ф", "о", "Открыть...");
-  EXPECT_TRUE(tmux_->WaitForText("Робочий ст?л/")) << tmux_->Dump();
+  EXPECT_TRUE(tmux_->WaitForText("Робочий стіл/")) << tmux_->Dump();
   tmux_->Keys({"Escape"});
   ASSERT_TRUE(tmux_->WaitForText("Открыть файл", false)) << tmux_->Dump();
   Quit();

@@ -4,6 +4,7 @@
 
 #include "text/utf8.h"
 #include "ui/core/commands.h"
+#include "ui/core/draw_buffer.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
 

@@ -43,10 +43,14 @@ void TFrame::Draw() {
   const int room = size.x - 12;
   std::string title = w->GetTitle(room);
   if (!title.empty() && room > 0) {
-    const int len = static_cast<int>(title.size()) + 2;
+    const bool utf8 = w->TitleIsUtf8();
+    const int len = (utf8 ? Utf8Width(title) : static_cast<int>(title.size())) + 2;
     TDrawBuffer b;
     b.MoveChar(0, ' ', title_attr, 1);
-    b.MoveStr(1, title, title_attr);
+    if (utf8)
+      b.MoveUtf8(1, title, title_attr);
+    else
+      b.MoveStr(1, title, title_attr);
     b.MoveChar(len - 1, ' ', title_attr, 1);
     WriteBuf((size.x - len) / 2, 0, len, 1, b);
   }

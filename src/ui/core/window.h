@@ -33,6 +33,9 @@ class TWindow : public TGroup {
   TFrame* Frame() const { return frame_; }
   // The title the frame shows, at most `max_size` characters long.
   virtual std::string GetTitle(int max_size) const;
+  // True when GetTitle gives UTF-8 (a file's name) instead of code page 866;
+  // `max_size` then counts screen cells.
+  virtual bool TitleIsUtf8() const { return false; }
   // Closes the window if Valid(cmClose) allows: it leaves its owner and is
   // destroyed after the current event.
   virtual void Close();

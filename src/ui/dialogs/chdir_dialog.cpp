@@ -56,7 +56,7 @@ const DirTreeNode* TDirListBox::FocusedNode() const {
 
 std::string TDirListBox::GetText(int item) const {
   if (item < 0 || item >= static_cast<int>(tree_.nodes.size())) return {};
-  return Cp866ToUtf8(tree_.nodes[static_cast<std::size_t>(item)].text);  // code page 866
+  return tree_.nodes[static_cast<std::size_t>(item)].text;  // UTF-8: the file system's names
 }
 
 void TDirListBox::FocusItem(int item) {

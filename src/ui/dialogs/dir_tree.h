@@ -16,7 +16,7 @@
 namespace vx::ui {
 
 struct DirTreeNode {
-  std::string text;  // code page 866: indentation, tree lines and the name
+  std::string text;  // UTF-8 as drawn: indentation, tree lines and the name's own bytes
   std::string path;  // the directory it stands for, file system bytes
 };
 

@@ -64,7 +64,7 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_titl
   wildcard_ = std::string(wildcard);
   const Resolved r = Resolve(Cp866ToSystem(wildcard));
   if (!ApplyListing(r) && !ReadDirectory(directory_, wildcard_))
-    info_pane_->SetHeader(ShownName(directory_) + wildcard_);
+    info_pane_->SetHeader(directory_ + Cp866ToUtf8(wildcard_));
   name_line_->ShowPath(wildcard_);
 }
 
@@ -108,7 +108,7 @@ bool TFileDialog::ReadDirectory(const std::string& dir, const std::string& wildc
   if (!listing.ok) return false;
   directory_ = dir;
   wildcard_ = wildcard;
-  info_pane_->SetHeader(ShownName(directory_) + wildcard_);
+  info_pane_->SetHeader(directory_ + Cp866ToUtf8(wildcard_));
   file_list_->SetEntries(std::move(listing.entries));
   if (listing.too_many) {
     if (GetState(sfModal)) {

@@ -2,6 +2,7 @@
 
 #include "text/cp866.h"
 #include "text/string_ops.h"
+#include "text/utf8.h"
 #include "ui/core/group.h"
 #include "ui/dialogs/dialog_commands.h"
 #include "ui/dialogs/file_info_text.h"
@@ -34,7 +35,7 @@ const DirEntry* TFileList::FocusedEntry() const {
 std::string TFileList::GetText(int item) const {
   if (item < 0 || item >= static_cast<int>(entries_.size())) return {};
   const DirEntry& e = entries_[static_cast<std::size_t>(item)];
-  return Cp866ToUtf8(e.is_directory ? e.name + "/" : e.name);  // the names are code page 866
+  return e.is_directory ? e.system_name + "/" : e.system_name;
 }
 
 void TFileList::FocusItem(int item) {
@@ -117,12 +118,17 @@ void TFileInfoPane::HandleEvent(TEvent& event) {
 void TFileInfoPane::Draw() {
   const auto color = static_cast<std::uint8_t>(GetColor(1));
   const int room = size.x - 1;
-  std::string header = header_;
-  if (static_cast<int>(header.size()) > room && room > 3)
-    header = "..." + header.substr(header.size() - static_cast<std::size_t>(room - 3));
+  std::string_view header = header_;
+  const bool cut = Utf8Width(header) > room && room > 3;
+  if (cut) {
+    std::size_t from = 0;
+    while (from < header.size() && Utf8Width(header.substr(from)) > room - 3) DecodeUtf8Lenient(header, from);
+    header.remove_prefix(from);
+  }
   TDrawBuffer top;
   top.MoveChar(0, ' ', color, size.x);
-  top.MoveStr(1, header, color);
+  const int dots = cut ? top.MoveStr(1, "...", color) : 0;
+  top.MoveUtf8(1 + dots, header, color);
   WriteLine(0, 0, size.x, 1, top);
   TDrawBuffer bottom;
   bottom.MoveChar(0, ' ', color, size.x);

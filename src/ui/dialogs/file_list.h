@@ -26,7 +26,8 @@ class TFileList : public TListViewer {
   // The entry under the cursor, nullptr when the list is empty.
   const DirEntry* FocusedEntry() const;
 
-  // Directories show with a "/" after the name.
+  // The name as the file system holds it (drawn as UTF-8, the replacement
+  // mark for bytes that are not); directories show with a "/" after it.
   std::string GetText(int item) const override;
   void FocusItem(int item) override;
   void SetState(std::uint16_t flag, bool enable) override;
@@ -54,6 +55,7 @@ class TFileInfoPane : public TView {
   void HandleEvent(TEvent& event) override;
 
   // The first row's text, code page 866.
+  // The directory and wildcard listed, lenient UTF-8 (the directory's own bytes).
   void SetHeader(std::string header);
   const std::string& Header() const { return header_; }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "text/cp866.h"
+#include "text/utf8.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/dialogs/path_names.h"
+#include "ui/core/draw_buffer.h"
 #include "ui/editor/indicator.h"
 
 namespace vx::ui {
@@ -18,6 +18,13 @@ template <class V>
 V* InsertHidden(TWindow& window, std::unique_ptr<V> view) {
   view->Hide();
   return window.Insert(std::move(view));
+}
+
+// The end of lenient UTF-8 `text` that fits in `cells` screen cells.
+std::string KeptEnd(std::string_view text, int cells) {
+  std::size_t from = 0;
+  while (from < text.size() && Utf8Width(text.substr(from)) > cells) DecodeUtf8Lenient(text, from);
+  return std::string(text.substr(from));
 }
 
 }  // namespace
@@ -35,13 +42,10 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
 }
 
 std::string TEditWindow::GetTitle(int max_size) const {
-  const auto room = static_cast<std::size_t>(std::max(max_size, 0));
-  if (editor != nullptr && editor->IsClipboard()) return std::string(Cp866Text("Буфер обмена").view()).substr(0, room);
-  if (editor == nullptr || editor->FileName().empty())
-    return std::string(Cp866Text("Новый файл").view()).substr(0, room);
+  if (editor != nullptr && editor->IsClipboard()) return KeptEnd("Буфер обмена", max_size);
+  if (editor == nullptr || editor->FileName().empty()) return KeptEnd("Новый файл", max_size);
   // A path too long for the frame keeps its end, where the file's own name is.
-  const std::string name = ShownName(editor->FileName());
-  return name.size() <= room ? name : name.substr(name.size() - room);
+  return KeptEnd(editor->FileName(), max_size);
 }
 
 void TEditWindow::Close() {

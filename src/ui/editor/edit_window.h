@@ -24,7 +24,10 @@ class TEditWindow : public TWindow {
   TEditWindow(const TRect& bounds, std::string_view file_name, int window_number,
               MissingFile missing = MissingFile::kReport, std::optional<TextEncoding> encoding = std::nullopt);
 
+  // The file's full name as the file system holds it (UTF-8), cut at its
+  // start to `max_size` cells; "Новый файл" or "Буфер обмена" without one.
   std::string GetTitle(int max_size) const override;
+  bool TitleIsUtf8() const override { return true; }
   void Close() override;
   void SizeLimits(TPoint& min, TPoint& max) const override;
   // The window and which of its views is the editor (editor_stream.cpp).

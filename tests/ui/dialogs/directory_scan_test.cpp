@@ -132,7 +132,7 @@ TEST(DirTreeTest, ShowsTheWayFromTheRootAndTheSubdirectories) {
   std::vector<std::string> texts;
   std::vector<std::string> paths;
   for (const DirTreeNode& n : tree.nodes) {
-    texts.push_back(Cp866ToUtf8(n.text));
+    texts.push_back(n.text);
     paths.push_back(n.path);
   }
   EXPECT_EQ(texts,
@@ -142,7 +142,7 @@ TEST(DirTreeTest, ShowsTheWayFromTheRootAndTheSubdirectories) {
 
   const DirTree leaf = BuildDirTree("/", {});
   ASSERT_EQ(leaf.nodes.size(), 2u);
-  EXPECT_EQ(Cp866ToUtf8(leaf.nodes[1].text), "└──/");
+  EXPECT_EQ(leaf.nodes[1].text, "└──/");
   EXPECT_EQ(leaf.current, 1);
 }
 

@@ -65,16 +65,18 @@ TEST_F(FileDialogTest, UnicodeFoldersAndLongPathsAreTaken) {
     EXPECT_EQ(result, cmFileOpen);
     EXPECT_EQ(name, c.expected);
     if (c.start != "*.*") {
-      EXPECT_NE(header.find("Робочий ст?л/*.*"), std::string::npos) << header;
+      EXPECT_NE(header.find("Робочий стіл/*.*"), std::string::npos) << header;
     }
   }
   EXPECT_GT(cases[1].expected.size(), 79u);
   EXPECT_GT(cases[2].expected.size(), 255u);
 }
 
-// A name that is not UTF-8 is listed with the replacement mark and chosen
-// by its exact bytes.
+// Every name is listed as it is: one that code page 866 cannot write
+// exactly, one that is not UTF-8 with the replacement mark; the latter is
+// chosen by its exact bytes.
 TEST_F(FileDialogTest, ANameThatIsNotUtf8IsListedAndChosenByItsBytes) {
+  tree.Dir("work/Робочий стіл");
   tree.File("work/bad\xFF.txt", 5);
   Lines listed;
   const auto result = Open({[&] {
@@ -85,7 +87,8 @@ TEST_F(FileDialogTest, ANameThatIsNotUtf8IsListedAndChosenByItsBytes) {
                               listed = ListColumn();
                               Key(kbEnter);
                             }});
-  EXPECT_NE(std::find(listed.begin(), listed.end(), "bad?.txt"), listed.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "bad\uFFFD.txt"), listed.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "Робочий стіл/"), listed.end());
   EXPECT_EQ(result, cmFileOpen);
   EXPECT_EQ(name, work + "/bad\xFF.txt");
 }
