@@ -73,7 +73,7 @@ void BM_OpenSingleByte20MiB(benchmark::State& state) {
   const SingleByteEncoding encoding =
       state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
   std::string bytes;
-  AppendSingleByte(bytes, encoding, Cp866ToUtf8(MakeText(k20MiB)));
+  AppendSingleByte(bytes, encoding, MakeText(k20MiB));
   const std::string path = WriteTemp("vx_bench_open_single_byte.txt", bytes);
   for (auto _ : state) {
     Document doc;

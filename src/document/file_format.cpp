@@ -41,8 +41,8 @@ bool DecodeSingleByteFile(TextBytes& bytes, SingleByteEncoding encoding, std::si
   const std::string_view file(bytes.data.get(), bytes.size);
   const std::size_t size = DecodedSize(encoding, file);
   TextBytes text;
-  text.capacity = size + slack;
-  text.data = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(text.capacity, 1));
+  text.capacity = size + std::max(slack, kDecodeRoom);
+  text.data = std::make_unique_for_overwrite<char[]>(text.capacity);
   char* out = text.data.get();
   for (std::size_t from = 0; from < file.size();) {
     const std::size_t to = progress ? std::min(file.size(), from + kProgressChunk) : file.size();

@@ -12,7 +12,7 @@ namespace {
 
 // The UTF-8 form of each upper byte of each encoding.
 struct Form {
-  std::array<char, 3> bytes{};
+  std::array<char, 4> bytes{};  // stored as one word; `length` of them count
   std::uint8_t length = 0;
 };
 using FormTable = std::array<Form, 128>;
@@ -97,9 +97,12 @@ Encoded EncodeAt(SingleByteEncoding encoding, std::string_view text, std::size_t
 std::size_t DecodedSize(SingleByteEncoding encoding, std::string_view bytes) {
   const FormTable& forms = FormsOf(encoding);
   std::size_t size = 0;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    size += byte < 0x80 ? 1 : forms[byte - 0x80].length;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t run = AsciiRun(bytes.data(), bytes.size(), i);
+    size += run;
+    i += run;
+    for (; i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80; ++i)
+      size += forms[static_cast<unsigned char>(bytes[i]) - 0x80].length;
   }
   return size;
 }
@@ -114,14 +117,14 @@ char* DecodeSingleByte(SingleByteEncoding encoding, std::string_view bytes, char
       continue;
     }
     const Form& form = forms[static_cast<unsigned char>(bytes[i++]) - 0x80];
-    std::memcpy(out, form.bytes.data(), form.length);
+    std::memcpy(out, form.bytes.data(), 4);
     out += form.length;
   }
   return out;
 }
 
 std::string DecodeSingleByte(SingleByteEncoding encoding, std::string_view bytes) {
-  std::string text(DecodedSize(encoding, bytes), '\0');
+  std::string text(DecodedSize(encoding, bytes) + kDecodeRoom, '\0');
   text.resize(static_cast<std::size_t>(DecodeSingleByte(encoding, bytes, text.data()) - text.data()));
   return text;
 }

@@ -19,8 +19,10 @@ namespace vx {
 
 // The size of the UTF-8 text of `bytes`.
 std::size_t DecodedSize(SingleByteEncoding encoding, std::string_view bytes);
-// Writes the UTF-8 text of `bytes` at `out` (room for DecodedSize bytes);
-// returns the end of what it wrote. `out` must not overlap `bytes`.
+// Writes the UTF-8 text of `bytes` at `out` and returns the end of what it
+// wrote. `out` has room for DecodedSize + kDecodeRoom bytes (characters are
+// stored a word at a time) and does not overlap `bytes`.
+inline constexpr std::size_t kDecodeRoom = 3;
 char* DecodeSingleByte(SingleByteEncoding encoding, std::string_view bytes, char* out);
 std::string DecodeSingleByte(SingleByteEncoding encoding, std::string_view bytes);
 

@@ -1,11 +1,31 @@
 #include "text/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vx {
 
 std::size_t FindInvalidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    if (static_cast<std::uint8_t>(s[i]) < 0x80) {
+  const auto* d = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t size = s.size();
+  for (std::size_t i = 0; i < size;) {
+    // Checking a whole file is the one pass opening a UTF-8 file needs: ASCII
+    // goes eight bytes at a time, and two-byte characters (Cyrillic) without
+    // the general decoder.
+    if (i + 8 <= size) {
+      std::uint64_t word;
+      std::memcpy(&word, d + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    if (d[i] < 0x80) {
       ++i;
+      continue;
+    }
+    if (d[i] >= 0xC2 && d[i] <= 0xDF && i + 1 < size && (d[i + 1] & 0xC0) == 0x80) {
+      i += 2;
       continue;
     }
     const Utf8Sequence seq = DecodeUtf8At(s, i);
