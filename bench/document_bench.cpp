@@ -1,6 +1,7 @@
 // links: vx_document vx_text
-// The document model on large texts: opening a 20 MiB file, finding its last
-// line, typing in its middle, searching 100 MB, replacing all in 20 MiB.
+// The document model on large texts (UTF-8 inside): opening a 20 MiB file
+// (UTF-8, code page 866, Windows-1251, KOI8-R), finding its last line, typing
+// in its middle, searching 100 MB, replacing all in 20 MiB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,21 +12,15 @@
 #include "document/document.h"
 #include "document/motion.h"
 #include "document/search.h"
+#include "document/single_byte_text.h"
 #include "text/cp866.h"
 
 namespace vx {
 namespace {
 
-// Lines of about 60 bytes of Russian and Latin words, `bytes` in total.
+// Lines of about 60 bytes of Russian and Latin words (UTF-8), `bytes` in total.
 std::string MakeText(std::size_t bytes, const char* line_end = "\n") {
-  const std::string words[] = {Utf8ToCp866("студент").text,
-                               "editor",
-                               Utf8ToCp866("текст").text,
-                               "line",
-                               Utf8ToCp866("Поиск").text,
-                               "cat",
-                               "x1",
-                               "word_2"};
+  const std::string words[] = {"студент", "editor", "текст", "line", "Поиск", "cat", "x1", "word_2"};
   std::string text;
   text.reserve(bytes + 100);
   std::size_t n = 0;
@@ -49,11 +44,12 @@ std::string WriteTemp(const std::string& name, const std::string& bytes) {
 
 constexpr std::size_t k20MiB = 20u << 20;
 
+// A file of the text in code page 866, or in UTF-8 (range(1) = 1).
 void BM_Open20MiB(benchmark::State& state) {
   const bool crlf = state.range(0) != 0;
   const bool utf8 = state.range(1) != 0;
   std::string bytes = MakeText(k20MiB, crlf ? "\r\n" : "\n");
-  if (utf8) bytes = Cp866ToUtf8(bytes);
+  if (!utf8) bytes = Utf8ToCp866(bytes).text;
   const std::string path = WriteTemp("vx_bench_open.txt", bytes);
   for (auto _ : state) {
     Document doc;
@@ -67,13 +63,32 @@ BENCHMARK(BM_Open20MiB)
     ->ArgNames({"crlf", "utf8"})
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A 20 MiB file in Windows-1251 (0) or KOI8-R (1): the encoding is detected
+// from its letters, then the text is converted through a table.
+void BM_OpenSingleByte20MiB(benchmark::State& state) {
+  const SingleByteEncoding encoding =
+      state.range(0) == 0 ? SingleByteEncoding::kWindows1251 : SingleByteEncoding::kKoi8r;
+  std::string bytes;
+  AppendSingleByte(bytes, encoding, Cp866ToUtf8(MakeText(k20MiB)));
+  const std::string path = WriteTemp("vx_bench_open_single_byte.txt", bytes);
+  for (auto _ : state) {
+    Document doc;
+    benchmark::DoNotOptimize(doc.Load(path).Ok());
+    benchmark::DoNotOptimize(doc.Buffer().LineCount());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenSingleByte20MiB)->ArgName("koi8r")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same open as the edit window does it: with a progress callback, so the
 // file is read, converted and indexed in chunks with a report after each.
 void BM_Open20MiBReporting(benchmark::State& state) {
-  std::string bytes = Cp866ToUtf8(MakeText(k20MiB, "\r\n"));
+  std::string bytes = MakeText(k20MiB, "\r\n");
   const std::string path = WriteTemp("vx_bench_open_reporting.txt", bytes);
   std::size_t reports = 0;
   const FileProgress progress = [&reports](std::uint64_t, std::uint64_t) {
@@ -117,19 +132,38 @@ void BM_TypeInMiddle(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeInMiddle)->ArgName("jumping")->Arg(0)->Arg(1);
 
+// A missing phrase. Case-insensitive search looks for the needle's rarest
+// letter: "г" of "Нет такого" never occurs in the text, "у" of "Поиск
+// студента" in every eighth word (range(1) = 1).
 void BM_Search100MB(benchmark::State& state) {
   const SearchOptions options{state.range(0) != 0, false};
   Document doc(MakeText(100'000'000));
   doc.Insert(doc.size() / 2, "x");  // put the gap in the middle
-  const std::string needle = Utf8ToCp866("Нет такого").text;
+  const std::string needle = state.range(1) != 0 ? "Поиск студента" : "Нет такого";
   for (auto _ : state) benchmark::DoNotOptimize(FindNext(doc.Buffer(), needle, 0, options));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
 }
-BENCHMARK(BM_Search100MB)->ArgName("caseSensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search100MB)
+    ->ArgNames({"caseSensitive", "frequentAnchor"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Searching backwards (Find previous) over the same text.
+void BM_SearchBack100MB(benchmark::State& state) {
+  const SearchOptions options{state.range(0) != 0, false};
+  Document doc(MakeText(100'000'000));
+  doc.Insert(doc.size() / 2, "x");
+  for (auto _ : state) benchmark::DoNotOptimize(FindPrevious(doc.Buffer(), "Поиск студента", doc.size(), options));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(BM_SearchBack100MB)->ArgName("caseSensitive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReplaceAll20MiB(benchmark::State& state) {
   const std::string text = MakeText(k20MiB);
-  const std::string word = Utf8ToCp866("текст").text;
+  const std::string word = "текст";
   std::size_t replaced = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -147,7 +181,7 @@ BENCHMARK(BM_ReplaceAll20MiB)->ArgName("growing")->Arg(0)->Arg(1)->Unit(benchmar
 
 void BM_UndoReplaceAll20MiB(benchmark::State& state) {
   Document doc(MakeText(k20MiB));
-  doc.ReplaceAll(Utf8ToCp866("текст").text, "t", {});
+  doc.ReplaceAll("текст", "t", {});
   for (auto _ : state) {
     doc.Undo();
     doc.Redo();

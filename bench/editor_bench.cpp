@@ -1,9 +1,10 @@
 // links: vx_ui_editor vx_ui_controls vx_ui vx_terminal vx_document vx_text
 // The editor's costs: composing the screen with a full edit window, typing a
 // key (time, and cells and bytes the terminal gets per key), and opening a
-// 20 MiB file and jumping to its end.
+// 20 MiB file (ASCII, and Russian in UTF-8) and jumping to its end.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -156,5 +157,57 @@ void BM_Open20MiBAndJumpToEnd(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Open20MiBAndJumpToEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Heap bytes in use (the allocator's own count, large blocks included).
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// A 20 MiB file of Russian prose in UTF-8 (two bytes a letter), made once.
+const std::string& RussianUtf8File() {
+  static const std::string kPath = [] {
+    const std::string p =
+        (std::filesystem::temp_directory_path() / ("vx_editor_bench_ru_" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::ofstream out(p, std::ios::binary);
+    const std::string line = "Осенью в нашем городе рано темнеет, и фонари горят вдоль реки.\n";
+    for (std::size_t written = 0; written < (20u << 20); written += line.size()) out << line;
+    std::atexit([] { std::filesystem::remove(kPath); });
+    return p;
+  }();
+  return kPath;
+}
+
+// Opening it in an edit window: the first screen drawn, then Ctrl+PgDn and
+// the last screen. "held" is the heap the open window keeps, as a multiple of
+// the file's size.
+void BM_OpenRussianUtf8AndJumpToEnd(benchmark::State& state) {
+  const std::string& path = RussianUtf8File();
+  const double file_size = static_cast<double>(std::filesystem::file_size(path));
+  auto backend = std::make_unique<HeadlessBackend>(80, 25, true);
+  TApplication app(std::move(backend));
+  app.InitViews();
+  app.UpdateScreen();
+  double held = 0;
+  for (auto _ : state) {
+    const std::size_t before = HeapInUse();
+    auto* w = app.InsertWindow(std::make_unique<TEditWindow>(TRect(0, 0, 80, 23), path, wnNoNumber));
+    if (w == nullptr) {
+      state.SkipWithError("the file could not be read");
+      return;
+    }
+    app.UpdateScreen();
+    TEvent e = TEvent::Key(kbCtrlPgDn);
+    w->editor->HandleEvent(e);
+    app.UpdateScreen();
+    state.PauseTiming();
+    held = static_cast<double>(HeapInUse() - before) / file_size;
+    app.DeskTop()->Remove(w);
+    state.ResumeTiming();
+  }
+  state.counters["held"] = held;
+}
+BENCHMARK(BM_OpenRussianUtf8AndJumpToEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

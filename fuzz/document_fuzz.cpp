@@ -76,10 +76,8 @@ void CheckMatch(const vx::TextBuffer& text, std::string_view needle, const vx::T
 
 // The text taken as a file's bytes must decode and encode back to itself.
 void CheckFileRoundTrip(const vx::Document& doc) {
-  std::string bytes = doc.Buffer().Text();
-  std::size_t n = bytes.size();
-  const vx::FileFormat format = vx::DecodeFileBytes(bytes.data(), n);
-  bytes.resize(n);
+  vx::FileFormat format;
+  const std::string bytes = vx::DecodeFileBytes(doc.Buffer().Text(), format);
   std::string again(vx::FilePrefix(format));
   vx::EncodeFileBytes(again, bytes, format);
   Check(again == doc.Buffer().Text());

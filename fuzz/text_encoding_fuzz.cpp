@@ -1,10 +1,8 @@
-// links: vx_document vx_text
+// links: vx_text
 // The decoders of the text module on arbitrary bytes: lenient UTF-8 decoding
 // then encoding gives the bytes back; strict decoding accepts exactly the
 // well-formed UTF-8 of a reference written from the standard's table of
-// well-formed byte sequences; the single-byte encodings round-trip; and the
-// document's in-place conversion to code page 866 either gives back the same
-// text or leaves the bytes untouched.
+// well-formed byte sequences; and the single-byte encodings round-trip.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "document/encoding.h"
 #include "text/char_width.h"
 #include "text/cp866.h"
 #include "text/single_byte.h"
@@ -90,15 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto byte = static_cast<std::uint8_t>(b);
       Check(vx::UnicodeToSingleByte(encoding, vx::SingleByteToUnicode(encoding, byte)) == byte);
     }
-  }
-
-  std::string converted(bytes);
-  std::size_t converted_size = converted.size();
-  if (vx::ConvertUtf8ToCp866InPlace(converted.data(), converted_size)) {
-    Check(valid);
-    Check(vx::Cp866ToUtf8(std::string_view(converted.data(), converted_size)) == bytes);
-  } else {
-    Check(converted_size == size && converted == bytes);
   }
   return 0;
 }

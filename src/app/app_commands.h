@@ -7,6 +7,7 @@
 
 #include "ui/core/command_set.h"
 #include "ui/core/commands.h"
+#include "ui/editor/file_editor.h"
 
 namespace vx {
 
@@ -29,7 +30,7 @@ inline ui::TCommandSet EditingCommands() { return {ui::cmCut, ui::cmCopy, ui::cm
 
 // Enabled exactly while a visible tileable (edit) window is on the desktop.
 inline ui::TCommandSet WindowCommands() {
-  return {ui::cmTile, ui::cmCascade, ui::cmSave,        ui::cmSaveAs,
+  return {ui::cmTile, ui::cmCascade, ui::cmSave,        ui::cmSaveAs,   ui::cmEncoding,
           ui::cmFind, ui::cmReplace, ui::cmSearchAgain, cmShowClipboard};
 }
 

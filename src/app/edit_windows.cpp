@@ -41,7 +41,8 @@ void TWorkspaceApp::CheckFrontWindowFile() {
     window->editor->CheckDiskChange();
 }
 
-ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::MissingFile missing) {
+ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::MissingFile missing,
+                                           std::optional<TextEncoding> encoding) {
   // A file already open is not opened twice (two windows' saves would each
   // lose the other's edits): its window comes to the front instead.
   if (ui::TEditWindow* open = FindEditWindow(file_name)) {
@@ -57,12 +58,13 @@ ui::TWindow* TWorkspaceApp::OpenEditWindow(const std::string& file_name, ui::Mis
   }
   // The fixed 80 x 23 rectangle, whatever the screen size. A file that cannot
   // be read makes the window invalid: its editor reports it, and it is refused.
-  return InsertWindow(std::make_unique<ui::TEditWindow>(ui::TRect(0, 0, 80, 23), file_name, ui::wnNoNumber, missing));
+  return InsertWindow(
+      std::make_unique<ui::TEditWindow>(ui::TRect(0, 0, 80, 23), file_name, ui::wnNoNumber, missing, encoding));
 }
 
-void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files) {
+void TWorkspaceApp::OpenCommandLineFiles(const std::vector<std::string>& files, std::optional<TextEncoding> encoding) {
   // Each new window goes in front, so the last one opened is the first named.
-  for (auto it = files.rbegin(); it != files.rend(); ++it) OpenEditWindow(*it, ui::MissingFile::kStartNew);
+  for (auto it = files.rbegin(); it != files.rend(); ++it) OpenEditWindow(*it, ui::MissingFile::kStartNew, encoding);
 }
 
 void TWorkspaceApp::CreateClipboardWindow() {

@@ -5,6 +5,7 @@
 
 #include "app/app_commands.h"
 #include "text/cp866.h"
+#include "ui/editor/file_editor.h"
 #include "ui/terminal/keys.h"
 
 namespace vx {
@@ -29,6 +30,7 @@ TSubMenu FileMenu() {
                       Item("~О~ткрыть...", ui::cmOpen, ui::kbF3, "F3"),
                       Item("~С~охранить", ui::cmSave, ui::kbF2, "F2"),
                       Item("Сохранить ~к~ак...", ui::cmSaveAs),
+                      Item("Код~и~ровка...", ui::cmEncoding),
                       TMenuItem::Line(),
                       Item("Сменить ~д~иск...", ui::cmChangeDir),
                       Item("~В~ызов DOS", cmRunShell),

@@ -55,7 +55,7 @@ void ReportRefusedTerminal(ui::NcursesBackend::Refusal refusal) {
 
 }  // namespace
 
-int RunWorkspace(const std::vector<std::string>& file_args) {
+int RunWorkspace(const std::vector<std::string>& file_args, std::optional<TextEncoding> file_encoding) {
   BuildOperatorTable();
   const std::vector<std::string> files = CommandLineFiles(file_args);
   ui::NcursesBackend::Refusal refusal = ui::NcursesBackend::Refusal::kNotATerminal;
@@ -65,7 +65,7 @@ int RunWorkspace(const std::vector<std::string>& file_args) {
     return 1;
   }
   // The one application object; destroying it gives the terminal back.
-  TWorkspaceApp app(std::move(backend), WorkspaceStartOptions{}, files);
+  TWorkspaceApp app(std::move(backend), WorkspaceStartOptions{}, files, file_encoding);
   app.Run();
   return 0;
 }

@@ -27,7 +27,7 @@ std::string OpenFileName = "*.*";
 void ResetWorkspaceState() { OpenFileName = "*.*"; }
 
 TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start,
-                             const std::vector<std::string>& files)
+                             const std::vector<std::string>& files, std::optional<TextEncoding> file_encoding)
     : TApplication(std::move(backend)) {
   // The DOS program capped its object heap here so that the rest of memory
   // held the editors' texts; memory is not partitioned here, so nothing is capped.
@@ -44,7 +44,7 @@ TWorkspaceApp::TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStar
   if (files.empty())
     LoadDesktop(kDesktopFileName);
   else
-    OpenCommandLineFiles(files);
+    OpenCommandLineFiles(files, file_encoding);
   CreateClipboardWindow();
   if (start.show_greeting) ShowGreeting();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/encoding.h"
 #include "settings/settings_file.h"
 #include "ui/controls/dialog.h"
 #include "ui/core/application.h"
@@ -32,9 +33,11 @@ class TWorkspaceApp : public ui::TApplication {
   // `files` are the names given on the command line (code page 866). When
   // there are any, each opens in an edit window of its own, the first one in
   // front, in place of the stored desktop; a missing file starts a new text
-  // that will be saved under its name.
+  // that will be saved under its name. `file_encoding`, when given, is the
+  // encoding they are read in (`varnelix --encoding NAME FILE...`).
   explicit TWorkspaceApp(std::unique_ptr<ui::Backend> backend, WorkspaceStartOptions start = {},
-                         const std::vector<std::string>& files = {});
+                         const std::vector<std::string>& files = {},
+                         std::optional<TextEncoding> file_encoding = std::nullopt);
   ~TWorkspaceApp() override;
 
   void HandleEvent(ui::TEvent& event) override;
@@ -57,7 +60,9 @@ class TWorkspaceApp : public ui::TApplication {
   // файла.". nullptr when the window was refused.
   // A file that is open already is not opened again: its window is brought
   // to the front and returned.
-  ui::TWindow* OpenEditWindow(const std::string& file_name, ui::MissingFile missing = ui::MissingFile::kReport);
+  // `encoding`, when given, is the one the file is read in.
+  ui::TWindow* OpenEditWindow(const std::string& file_name, ui::MissingFile missing = ui::MissingFile::kReport,
+                              std::optional<TextEncoding> encoding = std::nullopt);
   // The edit window holding the file (the same full name, or the same file
   // under another name); nullptr when none does.
   ui::TEditWindow* FindEditWindow(const std::string& file_name) const;
@@ -92,7 +97,7 @@ class TWorkspaceApp : public ui::TApplication {
   std::optional<ColorSelection> ColorDialogSelection;
 
  private:
-  void OpenCommandLineFiles(const std::vector<std::string>& files);
+  void OpenCommandLineFiles(const std::vector<std::string>& files, std::optional<TextEncoding> encoding);
   // Lets the front edit window offer to read its file again when another
   // program changed it (see TFileEditor::CheckDiskChange).
   void CheckFrontWindowFile();
@@ -118,6 +123,7 @@ void ResetWorkspaceState();
 // Builds the calculator's tables, runs the environment on the terminal with
 // the files named on the command line (UTF-8, as the shell gives them) and
 // returns the exit code (0; 1 when there is no usable terminal).
-int RunWorkspace(const std::vector<std::string>& file_args = {});
+int RunWorkspace(const std::vector<std::string>& file_args = {},
+                 std::optional<TextEncoding> file_encoding = std::nullopt);
 
 }  // namespace vx

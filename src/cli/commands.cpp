@@ -50,7 +50,9 @@ std::optional<int> Dispatch(std::span<const std::string_view> args, CliIo& io) {
 void PrintHelp(std::ostream& out) {
   out << "Использование:\n"
          "  varnelix [ФАЙЛ...]\n"
-         "      полноэкранная рабочая среда\n";
+         "      полноэкранная рабочая среда\n"
+         "  varnelix --encoding КОДИРОВКА ФАЙЛ...\n"
+         "      открыть файлы в кодировке utf-8, cp866, windows-1251 или koi8-r\n";
   for (const Command& command : kCommands) {
     out << "  varnelix " << command.option;
     if (!command.usage.empty()) out << ' ' << command.usage;

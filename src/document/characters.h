@@ -124,4 +124,11 @@ bool IsCharBoundary(const Source& text, std::size_t pos) {
   return text.at(PrevCodePointStart(text, pos)) == '\n';
 }
 
+// `pos`, or the start of the character it lies inside.
+template <typename Source>
+std::size_t SnapToCharacter(const Source& text, std::size_t pos) {
+  while (pos > 0 && pos < text.size() && !IsCharBoundary(text, pos)) --pos;
+  return pos;
+}
+
 }  // namespace vx

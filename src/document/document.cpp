@@ -3,12 +3,17 @@
 #include <new>
 #include <utility>
 
+#include "document/characters.h"
+
 namespace vx {
 
 Document::Document(std::string_view text) : text_(text) {}
 
 void Document::Select(Selection selection) {
-  const Selection clamped{Clamp(selection.anchor), Clamp(selection.cursor)};
+  // An offset from outside (a stored desktop, a changed file) may fall inside
+  // a character: the cursor stands before that character instead.
+  const Selection clamped{SnapToCharacter(text_, Clamp(selection.anchor)),
+                          SnapToCharacter(text_, Clamp(selection.cursor))};
   // Typing somewhere else must not join the step typed here.
   if (clamped != selection_) history_.CloseStep();
   selection_ = clamped;
@@ -108,8 +113,8 @@ void Document::SetUndoEnabled(bool enabled) {
   undo_enabled_ = enabled;
 }
 
-FileResult Document::Load(const std::string& path, const FileProgress& progress) {
-  FileResult result = LoadTextFile(path, text_, format_, progress);
+FileResult Document::Load(const std::string& path, const FileProgress& progress, std::optional<TextEncoding> encoding) {
+  FileResult result = LoadTextFile(path, text_, format_, progress, encoding);
   if (!result.Ok()) return result;
   selection_ = {};
   history_.Clear(true);
@@ -120,6 +125,12 @@ FileResult Document::Save(const std::string& path, const SaveOptions& options, c
   FileResult result = SaveTextFile(path, text_, format_, options, progress);
   if (result.Ok()) history_.MarkClean();
   return result;
+}
+
+void Document::SetEncoding(TextEncoding encoding) {
+  format_.encoding = encoding;
+  // Only UTF-8 has a byte order mark; one chosen again starts without it.
+  format_.byte_order_mark = false;
 }
 
 }  // namespace vx

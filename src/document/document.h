@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,11 +76,17 @@ class Document {
   void MarkClean() { history_.MarkClean(); }
 
   // Files. Load replaces the text, forgets the history and keeps the file's
-  // format; on failure the document is unchanged. Save writes the text in
-  // that format (see SaveTextFile) and marks it clean.
-  FileResult Load(const std::string& path, const FileProgress& progress = {});
+  // format, reading it in `encoding` when one is given; on failure the
+  // document is unchanged. Save writes the text in that format (see
+  // SaveTextFile) and marks it clean.
+  FileResult Load(const std::string& path, const FileProgress& progress = {},
+                  std::optional<TextEncoding> encoding = std::nullopt);
   FileResult Save(const std::string& path, const SaveOptions& options = {}, const FileProgress& progress = {});
   const FileFormat& Format() const { return format_; }
+  // The encoding the next save writes; the text stays as it is.
+  void SetEncoding(TextEncoding encoding);
+  // True when every character of the text can be saved in `encoding`.
+  bool Fits(TextEncoding encoding) const { return FitsEncoding(text_, encoding); }
 
  private:
   bool Execute(std::unique_ptr<EditCommand> command);

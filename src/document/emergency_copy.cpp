@@ -44,9 +44,13 @@ EmergencyCopyResult SaveEmergencyCopy(const std::string& file, const TextBuffer&
   EmergencyCopyResult result;
   SaveOptions options;
   options.backup = false;
+  // No one is there to ask: a text its file's encoding cannot hold is
+  // copied in UTF-8, which holds every character.
+  FileFormat copy_format = format;
+  if (!FitsEncoding(text, format.encoding)) copy_format = {format.line_ends, TextEncoding::kUtf8, false};
   for (const std::string& place : places) {
     if (place.empty()) continue;
-    const FileResult saved = SaveTextFile(place, text, format, options);
+    const FileResult saved = SaveTextFile(place, text, copy_format, options);
     if (saved.Ok()) return {place, 0};
     result.system_error = saved.system_error;
   }

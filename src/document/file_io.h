@@ -11,6 +11,7 @@
 // text is written in place after a copy of the previous version, which a
 // failed write puts back.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ enum class FileError {
   kWrite,        // "Ошибка записи файла %s." (disk full, I/O error)
   kCreate,       // "Ошибка создания файла %s." (no permission, no such directory)
   kCancelled,    // the progress callback stopped it; nothing was changed
+  kUnencodable,  // the text holds a character the file's encoding lacks; nothing was written
 };
 
 struct FileResult {
@@ -36,11 +38,12 @@ struct FileResult {
   bool Ok() const { return error == FileError::kNone; }
 };
 
-// Reads `path` and decodes it (see DecodeFileBytes). On failure `text` and
-// `format` are left as they were. `progress` hears of the reading, the
-// decoding and the line index as three passes over the file's size.
+// Reads `path` and decodes it (see DecodeFileBytes), in `encoding` when one
+// is given. On failure `text` and `format` are left as they were. `progress`
+// hears of the reading, the decoding and the line index as three passes over
+// the file's size.
 FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format,
-                        const FileProgress& progress = {});
+                        const FileProgress& progress = {}, std::optional<TextEncoding> encoding = std::nullopt);
 
 struct SaveOptions {
   bool backup = true;  // keep the previous version as BackupName(path)
@@ -51,6 +54,11 @@ struct SaveOptions {
 // hears of the text written (done of text.size()); stopping it keeps the old file.
 FileResult SaveTextFile(const std::string& path, const TextBuffer& text, const FileFormat& format,
                         const SaveOptions& options = {}, const FileProgress& progress = {});
+
+// True when every character of `text` has a byte in `encoding`; a save in
+// an encoding that cannot hold the text fails with kUnencodable, writing
+// nothing.
+bool FitsEncoding(const TextBuffer& text, TextEncoding encoding);
 
 // The backup name of `path`: the extension of its last component (from its
 // last dot, unless that dot starts the name) replaced by ".BAK", or ".BAK"

@@ -2,13 +2,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include "document/file_io.h"
 #include "storage/posix_file.h"
-#include "text/cp866.h"
 
 namespace vx {
 
@@ -18,11 +18,8 @@ namespace {
 // opened large file does not copy it at once.
 std::size_t EditSlack(std::size_t size) { return std::max<std::size_t>(4096, size / 64); }
 
-struct ReadBuffer {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-  std::size_t capacity = 0;
-
+// The file's bytes as read, with room after them.
+struct ReadBuffer : TextBytes {
   void Reserve(std::size_t wanted) {
     if (wanted <= capacity) return;
     auto fresh = std::make_unique_for_overwrite<char[]>(wanted);
@@ -51,20 +48,6 @@ int ReadAll(int fd, ReadBuffer& buffer, const PassProgress& progress) {
   }
 }
 
-// The text of a code page 866 file as UTF-8, the form of every document's
-// text (each byte has its character; control codes stay themselves), in a
-// fresh buffer with room for the first edits. Saving encodes it back.
-void DecodeCp866(ReadBuffer& buffer, std::size_t& size) {
-  std::string utf8;
-  utf8.reserve(size * 2);
-  AppendCp866AsUtf8(utf8, std::string_view(buffer.data.get(), size));
-  ReadBuffer decoded;
-  decoded.Reserve(utf8.size() + EditSlack(utf8.size()));
-  if (!utf8.empty()) std::memcpy(decoded.data.get(), utf8.data(), utf8.size());
-  decoded.size = size = utf8.size();
-  buffer = std::move(decoded);
-}
-
 // The three passes of a load (reading, decoding, the line index) on one
 // scale of three times the file's size; a pass over `length` bytes (the
 // text shrinks as it is decoded) fills its third in proportion.
@@ -78,7 +61,8 @@ PassProgress Pass(const FileProgress& progress, int pass, std::uint64_t size, st
 
 }  // namespace
 
-FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format, const FileProgress& progress) {
+FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& format, const FileProgress& progress,
+                        std::optional<TextEncoding> encoding) {
   // Without O_NONBLOCK opening a FIFO would wait for a writer; only regular
   // files are read, and for them the flag changes nothing.
   PosixFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -93,13 +77,12 @@ FileResult LoadTextFile(const std::string& path, TextBuffer& text, FileFormat& f
     buffer.Reserve(size + EditSlack(size));
     if (const int error = ReadAll(file.Get(), buffer, Pass(progress, 0, size, size)); error != 0)
       return {error == ECANCELED ? FileError::kCancelled : FileError::kRead, error};
-    std::size_t text_size = buffer.size;
     FileFormat detected;
     // A file that grew while it was read is measured by what was read.
     const std::uint64_t read = buffer.size;
-    if (!DecodeFileBytes(buffer.data.get(), text_size, detected, Pass(progress, 1, read, read)))
+    if (!DecodeFileBytes(buffer, detected, encoding, Pass(progress, 1, read, read), EditSlack(size)))
       return {FileError::kCancelled, ECANCELED};
-    if (detected.encoding == TextEncoding::kCp866) DecodeCp866(buffer, text_size);
+    const std::size_t text_size = buffer.size;
     TextBuffer loaded;
     if (!loaded.Adopt(std::move(buffer.data), text_size, buffer.capacity, Pass(progress, 2, read, text_size)))
       return {FileError::kCancelled, ECANCELED};

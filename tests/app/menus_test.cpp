@@ -29,6 +29,7 @@ const std::vector<ItemRow> kMenuTable = {
     {"", "~О~ткрыть...", "F3", kbF3, cmOpen},
     {"", "~С~охранить", "F2", kbF2, cmSave},
     {"", "Сохранить ~к~ак...", "", kbNoKey, cmSaveAs},
+    {"", "Код~и~ровка...", "", kbNoKey, cmEncoding},
     {"", "-", "", 0, 0},
     {"", "Сменить ~д~иск...", "", kbNoKey, cmChangeDir},
     {"", "~В~ызов DOS", "", kbNoKey, cmRunShell},
@@ -139,14 +140,15 @@ TEST_F(MenuTest, AltHotLetterOpensTheMenuInBothLayouts) {
 
 TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   std::vector<std::string> box;
-  std::uint8_t open_attr = 0, save_attr = 0, save_as_attr = 0, shell_attr = 0;
+  std::uint8_t open_attr = 0, save_attr = 0, save_as_attr = 0, encoding_attr = 0, shell_attr = 0;
   auto look_at_file_menu = [&] {
     AltCharThen(U'ф', {[&] {
-                  box = Rows(1, 1, 26, 11);
+                  box = Rows(1, 1, 26, 12);
                   open_attr = AttrAt(4, 3);
                   save_attr = AttrAt(4, 4);
                   save_as_attr = AttrAt(4, 5);
-                  shell_attr = AttrAt(4, 8);
+                  encoding_attr = AttrAt(4, 6);
+                  shell_attr = AttrAt(4, 9);
                   Key(kbEsc);
                   Key(kbEsc);
                 }});
@@ -154,14 +156,14 @@ TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   look_at_file_menu();
   const std::vector<std::string> expected = {
       "┌───────────────────────┐", "│ Новый                 │", "│ Открыть...         F3 │",
-      "│ Сохранить          F2 │", "│ Сохранить как...      │", "├───────────────────────┤",
-      "│ Сменить диск...       │", "│ Вызов DOS             │", "│ Выход             F10 │",
-      "└───────────────────────┘",
+      "│ Сохранить          F2 │", "│ Сохранить как...      │", "│ Кодировка...          │",
+      "├───────────────────────┤", "│ Сменить диск...       │", "│ Вызов DOS             │",
+      "│ Выход             F10 │", "└───────────────────────┘",
   };
   EXPECT_EQ(box, expected);
   const TPalette& palette = app->AppPalette();
   EXPECT_EQ(save_attr, palette[2]);  // the untitled window is shown
-  // Without a visible edit window Save and Save As are greyed; the others are not.
+  // Without a visible edit window Save, Save As and Encoding are greyed; the others are not.
   Key(kbAltF3);
   Run();
   IdlePass();
@@ -171,6 +173,7 @@ TEST_F(MenuTest, FileMenuBoxShowsItemsAndGreysSaveWithoutAWindow) {
   EXPECT_EQ(shell_attr, palette[2]);
   EXPECT_EQ(save_attr, palette[3]);
   EXPECT_EQ(save_as_attr, palette[3]);
+  EXPECT_EQ(encoding_attr, palette[3]);
 }
 
 TEST_F(MenuTest, F8ActivatesTheMenuBar) {

@@ -28,6 +28,17 @@ check "tsv status" 0 "$status"
 "$bin" --calc --radix 99 1 >/dev/null 2>&1; check "bad option status" 2 "$?"
 "$bin" </dev/null >/dev/null 2>&1; check "full screen without a terminal fails" 1 "$?"
 check "calendar" "26 27 28 29" "$("$bin" --cal 2 2024 | tail -n 1)"
+
+# --encoding NAME FILE...: a known name (any case) goes on to the full screen,
+# which fails here for want of a terminal; anything else is wrong usage.
+for name in utf-8 CP866 windows-1251 cp1251 KOI8-R; do
+  "$bin" --encoding "$name" notes.txt </dev/null >/dev/null 2>&1; check "encoding $name accepted" 1 "$?"
+done
+"$bin" --encoding latin1 notes.txt 2>"$work/err"; status=$?
+check "unknown encoding status" 2 "$status"
+check "unknown encoding message" $'varnelix: --encoding: неизвестная кодировка «latin1»\nКодировки: utf-8, cp866, windows-1251 (cp1251), koi8-r.' "$(cat "$work/err")"
+"$bin" --encoding 2>"$work/err"; check "encoding without a name" "2 varnelix: --encoding: не указана кодировка" "$? $(cat "$work/err")"
+"$bin" --encoding koi8-r 2>"$work/err"; check "encoding without files" "2 varnelix: --encoding: не указаны файлы" "$? $(cat "$work/err")"
 "$bin" --cal 1 1581 >/dev/null 2>&1; check "calendar range status" 2 "$?"
 
 # A partner that waits for each answer before sending the next line gets it:

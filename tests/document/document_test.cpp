@@ -31,6 +31,18 @@ TEST(Document, SelectionOperations) {
   EXPECT_EQ(doc.Buffer().LineCount(), 2u);
 }
 
+// An offset from outside that falls inside a character (its bytes, or between
+// a base and its marks) puts the cursor before that character.
+TEST(Document, SelectionStandsBetweenCharacters) {
+  Document doc("aж€e\u0301!");  // a 0, ж 1..2, € 3..5, e + mark 6..8, ! 9
+  doc.SetCursor(2);
+  EXPECT_EQ(doc.CurrentSelection(), Selection::At(1));
+  doc.Select({5, 8});
+  EXPECT_EQ(doc.CurrentSelection(), (Selection{3, 6}));
+  doc.Select({6, 9});
+  EXPECT_EQ(doc.SelectedText(), "e\u0301");
+}
+
 TEST(Document, EmptyEditsChangeNothing) {
   Document doc("abc");
   EXPECT_TRUE(doc.Erase(1, 1));

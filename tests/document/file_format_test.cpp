@@ -16,13 +16,11 @@ struct Decoded {
   FileFormat format;
 };
 
-Decoded Decode(std::string bytes, bool with_progress = false) {
-  std::size_t size = bytes.size();
+Decoded Decode(const std::string& bytes, bool with_progress = false) {
   FileFormat format;
-  EXPECT_TRUE(
-      DecodeFileBytes(bytes.data(), size, format, with_progress ? [](std::size_t) { return true; } : PassProgress{}));
-  bytes.resize(size);
-  return {bytes, format};
+  std::string text =
+      DecodeFileBytes(bytes, format, std::nullopt, with_progress ? [](std::size_t) { return true; } : PassProgress{});
+  return {text, format};
 }
 
 std::string Encode(std::string_view text, const FileFormat& format) {
@@ -37,10 +35,9 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
   // A text checked a chunk at a time (with progress) whose chunk ends inside a character.
   std::string chunked(kProgressChunk - 1, 'a');
   chunked += "€";
-  const std::string privet = C("Привет");
   std::string long_utf8;
-  for (int i = 0; i < 1000; ++i) long_utf8 += "\xD0\x9F\xD1\x80\xD0\xB8 ab \xE2\x95\x90\n";
-  long_utf8 += "\xE2\x82\xAC";
+  for (int i = 0; i < 1000; ++i) long_utf8 += "При ab ═\n";
+  long_utf8 += "€";
   struct Case {
     const char* name;
     std::string file;
@@ -58,26 +55,28 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
       {"mixed keeps its bytes", "a\r\nb\nc\r\n", "a\r\nb\nc\r\n", LineEnds::kMixed, TextEncoding::kUtf8, false},
       {"lone CR is a character", "a\rb\n", "a\rb\n", LineEnds::kLf, TextEncoding::kUtf8, false},
       {"lone CR in a CR LF file", "a\rb\r\n\r\r\n", "a\rb\n\r\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
-      {"UTF-8 Cyrillic", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n", "Привет\n", LineEnds::kLf,
-       TextEncoding::kUtf8, false},
-      {"UTF-8 box drawing and CR LF", "\xE2\x95\x94\xE2\x95\x90\r\n", "╔═\n", LineEnds::kCrlf, TextEncoding::kUtf8,
-       false},
+      {"UTF-8 Cyrillic", "Привет\n", "Привет\n", LineEnds::kLf, TextEncoding::kUtf8, false},
+      {"UTF-8 box drawing and CR LF", "╔═\r\n", "╔═\n", LineEnds::kCrlf, TextEncoding::kUtf8, false},
       {"UTF-8 with a mark", "\xEF\xBB\xBFok", "ok", LineEnds::kLf, TextEncoding::kUtf8, true},
-      {"UTF-8 with a character not in CP866", "\xD0\x9F \xE2\x82\xAC", "П €", LineEnds::kLf, TextEncoding::kUtf8,
+      {"UTF-8 with characters code page 866 lacks", "П € «ёлка»", "П € «ёлка»", LineEnds::kLf, TextEncoding::kUtf8,
        false},
       {"long UTF-8 text", long_utf8, long_utf8, LineEnds::kLf, TextEncoding::kUtf8, false},
       {"UTF-8 cut by the end of a check chunk is still UTF-8", chunked, chunked, LineEnds::kLf, TextEncoding::kUtf8,
        false},
-      {"CP866 text is not UTF-8: its bytes stay for the loader to decode", privet, privet, LineEnds::kLf,
-       TextEncoding::kCp866, false},
-      {"Latin-1 bytes untouched", "caf\xE9 na\xEFve", "caf\xE9 na\xEFve", LineEnds::kLf, TextEncoding::kCp866, false},
-      {"overlong UTF-8 stays bytes", "\xC0\xAF\xD0\x9F", "\xC0\xAF\xD0\x9F", LineEnds::kLf, TextEncoding::kCp866,
+      {"stray bytes in UTF-8 are kept as they are", "Привет, \xFF\xFEмир\n", "Привет, \xFF\xFEмир\n", LineEnds::kLf,
+       TextEncoding::kUtf8, false},
+      {"a mark before bytes that are not UTF-8 still means UTF-8", "\xEF\xBB\xBF\xFF", "\xFF", LineEnds::kLf,
+       TextEncoding::kUtf8, true},
+      // Not UTF-8: decoded from the single-byte encoding that reads most like Russian.
+      {"CP866", C("Привет, мир\r\n"), "Привет, мир\n", LineEnds::kCrlf, TextEncoding::kCp866, false},
+      {"Windows-1251", "\xCF\xF0\xE8\xE2\xE5\xF2 \x97 \xEC\xE8\xF0", "Привет — мир", LineEnds::kLf,
+       TextEncoding::kWindows1251, false},
+      {"KOI8-R", "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2\n", "Привет, мир\n", LineEnds::kLf, TextEncoding::kKoi8r,
        false},
-      {"truncated UTF-8 stays bytes", "\xD0\x9F\xD0", "\xD0\x9F\xD0", LineEnds::kLf, TextEncoding::kCp866, false},
-      {"a mark before bytes that are not UTF-8 is text", "\xEF\xBB\xBF\xFF", "\xEF\xBB\xBF\xFF", LineEnds::kLf,
-       TextEncoding::kCp866, false},
-      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0b\xFF\n", 5), LineEnds::kCrlf,
-       TextEncoding::kCp866, false},
+      {"Latin-1 bytes are read as a Russian encoding", "caf\xE9 na\xEFve", "cafИ naОve", LineEnds::kLf,
+       TextEncoding::kKoi8r, false},
+      {"binary with NUL", std::string("a\0b\xFF\r\n", 6), std::string("a\0bя\n", 6), LineEnds::kCrlf,
+       TextEncoding::kWindows1251, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,11 +91,13 @@ TEST(FileFormat, DetectsConvertsAndRoundTrips) {
 
 TEST(FileFormat, EditedTextIsWrittenInTheFileFormat) {
   const FileFormat utf8_cr_lf{LineEnds::kCrlf, TextEncoding::kUtf8, false};
-  EXPECT_EQ(Encode("да\nнет", utf8_cr_lf), "\xD0\xB4\xD0\xB0\r\n\xD0\xBD\xD0\xB5\xD1\x82");
+  EXPECT_EQ(Encode("да\nнет", utf8_cr_lf), "да\r\nнет");
   // Control codes stay control codes, whatever the screen font shows for them.
   EXPECT_EQ(Encode(std::string("\t\x01\x7F", 3), utf8_cr_lf), std::string("\t\x01\x7F", 3));
   const FileFormat mixed{LineEnds::kMixed, TextEncoding::kCp866, false};
   EXPECT_EQ(Encode("a\nb\r\n", mixed), "a\nb\r\n");
+  const FileFormat koi8_cr_lf{LineEnds::kCrlf, TextEncoding::kKoi8r, false};
+  EXPECT_EQ(Encode("да\nнет", koi8_cr_lf), "\xC4\xC1\r\n\xCE\xC5\xD4");
 }
 
 // Any byte sequence decodes and encodes back to itself.

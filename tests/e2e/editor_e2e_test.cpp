@@ -146,6 +146,25 @@ TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
   Quit();
 }
 
+// A UTF-8 text with characters code page 866 lacks and wide characters shows
+// as it is; typed Russian at a line's end saves valid UTF-8, the rest intact.
+TEST_F(EditorE2E, UnicodeTextShowsAndSavesExactly) {
+  const std::string first = "Цена — 5 € «ёлка» “кавычки” № 5…";
+  const std::string rest = "\n中文 😀 x\ne\u0301 ok\n";
+  WriteFile(dir_ / "u8.txt", first + rest);
+  Start("u8.txt", "u8.txt");
+  EXPECT_TRUE(LineReads(0, first)) << tmux_->Dump();
+  // Rows are compared by code points here, so a line of wide characters is
+  // looked for as text: each takes two columns on the screen.
+  EXPECT_TRUE(tmux_->WaitForText("║中文 😀 x ")) << tmux_->Dump();
+  tmux_->Keys({"End"});
+  tmux_->Type(" руб");
+  ASSERT_TRUE(LineReads(0, first + " руб")) << tmux_->Dump();
+  tmux_->Keys({"F2"});
+  EXPECT_TRUE(FileHolds(dir_ / "u8.txt", first + " руб" + rest));
+  Quit();
+}
+
 TEST_F(EditorE2E, OpenDialogOpensTheChosenFileAndStartsOnTheWildcard) {
   WriteFile(dir_ / "chosen.txt", "from the dialog\n");
   Start("", "Новый файл");

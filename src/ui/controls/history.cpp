@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/cp866.h"
 #include "ui/controls/history_store.h"
 #include "ui/core/commands.h"
 #include "ui/core/group.h"
@@ -10,13 +11,18 @@
 namespace vx::ui {
 
 THistoryViewer::THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar,
-                               const HistoryStore& store, std::uint8_t history_id)
-    : TListViewer(bounds, 1, h_scroll_bar, v_scroll_bar), store_(store), history_id_(history_id) {
-  SetRange(store_.Count(history_id_));
+                               const HistoryStore& store, std::uint8_t history_id, LineData data)
+    : TListViewer(bounds, 1, h_scroll_bar, v_scroll_bar) {
+  if (data == LineData::kUtf8) {
+    entries_ = store.Utf8Entries(history_id);
+  } else {
+    for (const std::string& cp866 : store.Entries(history_id)) entries_.push_back(Cp866ToUtf8(cp866));
+  }
+  SetRange(static_cast<int>(entries_.size()));
   if (Range() > 1) FocusItem(1);
   if (h_scroll_bar_ != nullptr) {
     int widest = 0;
-    for (int i = 0; i < Range(); ++i) widest = std::max(widest, static_cast<int>(GetText(i).size()));
+    for (int i = 0; i < Range(); ++i) widest = std::max(widest, Utf8Width(GetText(i)));
     h_scroll_bar_->SetRange(0, std::max(0, widest - size.x + 3));
   }
 }
@@ -27,7 +33,10 @@ const TPalette* THistoryViewer::GetPalette() const {
   return &kPalette;
 }
 
-std::string THistoryViewer::GetText(int item) const { return store_.Entry(history_id_, item); }
+std::string THistoryViewer::GetText(int item) const {
+  return item >= 0 && item < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(item)]
+                                                               : std::string();
+}
 
 void THistoryViewer::HandleEvent(TEvent& event) {
   const bool double_click = event.what == evMouseDown && event.mouse.double_click;
@@ -43,7 +52,7 @@ void THistoryViewer::HandleEvent(TEvent& event) {
   if (double_click) EndModal(cmOK);
 }
 
-THistoryWindow::THistoryWindow(const TRect& bounds, const HistoryStore& store, std::uint8_t history_id)
+THistoryWindow::THistoryWindow(const TRect& bounds, const HistoryStore& store, std::uint8_t history_id, LineData data)
     : TWindow(bounds, std::string(), wnNoNumber) {
   flags = wfClose;
   grow_mode = 0;
@@ -52,7 +61,7 @@ THistoryWindow::THistoryWindow(const TRect& bounds, const HistoryStore& store, s
   r.Grow(-1, -1);
   auto* v_bar = Insert(std::make_unique<TScrollBar>(StandardScrollBarBounds(sbVertical)));
   auto* h_bar = Insert(std::make_unique<TScrollBar>(StandardScrollBarBounds(sbHorizontal)));
-  viewer_ = Insert(std::make_unique<THistoryViewer>(r, h_bar, v_bar, store, history_id));
+  viewer_ = Insert(std::make_unique<THistoryViewer>(r, h_bar, v_bar, store, history_id, data));
 }
 
 const TPalette* THistoryWindow::GetPalette() const {
@@ -84,10 +93,16 @@ void THistory::Draw() {
   WriteLine(0, 0, size.x, size.y, b);
 }
 
-void THistory::RecordHistory(const std::string& text) { store_->Add(history_id_, text); }
+void THistory::RecordHistory() {
+  if (link_->Data() == LineData::kUtf8) {
+    store_->AddUtf8(history_id_, link_->Utf8Text());
+  } else {
+    store_->Add(history_id_, link_->Text());
+  }
+}
 
 std::unique_ptr<THistoryWindow> THistory::InitHistoryWindow(const TRect& bounds) {
-  auto window = std::make_unique<THistoryWindow>(bounds, *store_, history_id_);
+  auto window = std::make_unique<THistoryWindow>(bounds, *store_, history_id_, link_->Data());
   window->help_ctx = link_->help_ctx;
   return window;
 }
@@ -95,7 +110,7 @@ std::unique_ptr<THistoryWindow> THistory::InitHistoryWindow(const TRect& bounds)
 // The list covers the line and the rows below it (at most seven entries),
 // within the owner.
 void THistory::OpenList() {
-  RecordHistory(link_->Text());
+  RecordHistory();
   TRect r = link_->GetBounds();
   r.a.x -= 1;
   r.b.x += 1;
@@ -105,9 +120,7 @@ void THistory::OpenList() {
   r.b.y -= 1;
   std::unique_ptr<THistoryWindow> window = InitHistoryWindow(r);
   if (Owner()->ExecView(window.get()) != cmOK) return;
-  std::string chosen = window->GetSelection();
-  chosen.resize(std::min<std::size_t>(chosen.size(), static_cast<std::size_t>(link_->MaxLength())));
-  link_->SetText(chosen);
+  link_->SetUtf8Text(window->GetSelection());  // cut to the line's maximum
   link_->SelectAll(true);
 }
 
@@ -119,7 +132,7 @@ void THistory::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.what == evBroadcast) {
     const bool left_line = event.message.command == cmReleasedFocus && event.message.info_ptr == link_;
-    if (left_line || event.message.command == cmRecordHistory) RecordHistory(link_->Text());
+    if (left_line || event.message.command == cmRecordHistory) RecordHistory();
   }
 }
 

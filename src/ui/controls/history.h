@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/controls/input_line.h"
 #include "ui/controls/list_viewer.h"
@@ -18,26 +19,28 @@ namespace vx::ui {
 
 class HistoryStore;
 
-// The list of a history window: the entries of one list of the store.
+// The list of a history window: the entries of one list of the store, as
+// UTF-8, taken when the list is made. `data` says which kind of line the
+// list belongs to: code page 866 texts, or UTF-8 ones (HistoryStore::AddUtf8).
 class THistoryViewer : public TListViewer {
  public:
   THistoryViewer(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, const HistoryStore& store,
-                 std::uint8_t history_id);
+                 std::uint8_t history_id, LineData data = LineData::kCp866);
   const TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   std::string GetText(int item) const override;
 
  private:
-  const HistoryStore& store_;
-  std::uint8_t history_id_;
+  std::vector<std::string> entries_;
 };
 
 // The framed window that THistory runs modally; ends with cmOK or cmCancel.
 class THistoryWindow : public TWindow {
  public:
-  THistoryWindow(const TRect& bounds, const HistoryStore& store, std::uint8_t history_id);
+  THistoryWindow(const TRect& bounds, const HistoryStore& store, std::uint8_t history_id,
+                 LineData data = LineData::kCp866);
   const TPalette* GetPalette() const override;
-  // The text of the focused entry (empty when the list is empty).
+  // The text of the focused entry as UTF-8 (empty when the list is empty).
   std::string GetSelection() const;
   THistoryViewer* Viewer() const { return viewer_; }
 
@@ -54,8 +57,8 @@ class THistory : public TView {
   const TPalette* GetPalette() const override;
   void HandleEvent(TEvent& event) override;
 
-  // Adds `text` to the list (the store ignores empty text).
-  void RecordHistory(const std::string& text);
+  // Adds the line's text to the list (the store ignores empty text).
+  void RecordHistory();
   // The window shown over the line, in the owner's coordinates.
   virtual std::unique_ptr<THistoryWindow> InitHistoryWindow(const TRect& bounds);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/cp866.h"
+
 namespace vx::ui {
 namespace {
 
@@ -52,6 +54,34 @@ void HistoryStore::Add(std::uint8_t id, std::string_view text) {
   entry.insert(entry.end(), text.begin(), text.end());
   DropOldestUntilFree(entry.size());
   area_.insert(area_.begin() + 1, entry.begin(), entry.end());
+}
+
+void HistoryStore::AddUtf8(std::uint8_t id, std::string_view utf8) {
+  if (utf8.empty()) return;
+  std::vector<std::string>& list = utf8_lists_[id];
+  std::erase(list, utf8);
+  list.insert(list.begin(), std::string(utf8));
+  // As much memory as the area's, at most: the oldest go first.
+  std::size_t total = 0;
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    total += list[k].size();
+    if (total > kCapacity && k > 0) {
+      list.resize(k);
+      break;
+    }
+  }
+  const Cp866Decoded cp866 = Utf8ToCp866(utf8);
+  if (cp866.bad_position == 0 && cp866.text.size() <= kMaxText) Add(id, cp866.text);
+}
+
+std::vector<std::string> HistoryStore::Utf8Entries(std::uint8_t id) const {
+  std::vector<std::string> entries;
+  if (const auto it = utf8_lists_.find(id); it != utf8_lists_.end()) entries = it->second;
+  for (const std::string& cp866 : Entries(id)) {
+    std::string utf8 = Cp866ToUtf8(cp866);
+    if (std::find(entries.begin(), entries.end(), utf8) == entries.end()) entries.push_back(std::move(utf8));
+  }
+  return entries;
 }
 
 int HistoryStore::Count(std::uint8_t id) const { return static_cast<int>(EntriesOf(id).size()); }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,8 +43,19 @@ class HistoryStore {
   // byte rejects everything. Returns false when anything was dropped.
   bool LoadArea(std::span<const std::uint8_t> bytes);
 
+  // The lists of lines that hold UTF-8 (LineData::kUtf8). Their texts are
+  // kept in memory as they are, newest first; a text that code page 866 can
+  // hold is recorded in the area as well, so the settings file keeps it.
+  // Utf8Entries lists the memory's texts, then the area's texts of the list
+  // (as UTF-8) that the memory does not hold.
+  void AddUtf8(std::uint8_t id, std::string_view utf8);
+  std::vector<std::string> Utf8Entries(std::uint8_t id) const;
+
   // Forgets every list.
-  void Clear() { area_.assign(1, 0); }
+  void Clear() {
+    area_.assign(1, 0);
+    utf8_lists_.clear();
+  }
 
  private:
   struct Span {
@@ -54,6 +66,7 @@ class HistoryStore {
   void DropOldestUntilFree(std::size_t needed);
 
   std::vector<std::uint8_t> area_;
+  std::map<std::uint8_t, std::vector<std::string>> utf8_lists_;
 };
 
 // The program's history lists: the one store that every history view uses

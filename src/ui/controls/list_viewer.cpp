@@ -4,7 +4,6 @@
 
 #include "text/utf8.h"
 #include "ui/core/commands.h"
-#include "ui/core/draw_buffer.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
 
@@ -13,18 +12,19 @@ namespace {
 
 constexpr std::uint8_t kDivider = 0xB3;  // │ between columns
 
-// Draws lenient UTF-8 `text` from its `skip`-th character (the horizontal
-// scroll) into `room` cells at `x`; a wide character that would not fit whole
-// is left out.
-void DrawUtf8Item(TDrawBuffer& b, int x, std::string_view text, int skip, int room, std::uint8_t color) {
-  std::size_t i = 0;
-  for (int n = 0; n < skip && i < text.size(); ++n) DecodeUtf8Lenient(text, i);
-  int used = 0;
-  while (i < text.size()) {
+// Draws the UTF-8 text from `indent` cells into it, in the `width` cells at x.
+void DrawItemText(TDrawBuffer& b, int x, int width, std::string_view text, int indent, std::uint8_t color) {
+  int column = 0;
+  for (std::size_t i = 0; i < text.size() && column < indent + width;) {
     const char32_t c = DecodeUtf8Lenient(text, i);
-    if (used + ShownWidth(c) > room) break;
-    used += b.PutCodePoint(x + used, c, color);
+    if (column >= indent) {
+      column += b.PutCodePoint(x + column - indent, c, color);
+    } else {
+      column += ShownWidth(c);
+    }
   }
+  // A wide character reaching past the width is cut to a blank.
+  if (column > indent + width) b.MoveChar(x + width, ' ', color, 1);
 }
 
 }  // namespace
@@ -69,15 +69,8 @@ void TListViewer::DrawRow(int row, bool active) {
       color = selected;
     }
     b.MoveChar(x, ' ', color, width);
-    if (item < range_ && TextIsUtf8()) {
-      DrawUtf8Item(b, x + 1, GetText(item), indent, width - 2, color);
-    } else if (item < range_) {
-      const std::string text = GetText(item);
-      if (indent < static_cast<int>(text.size())) {
-        const auto shown = std::string_view(text).substr(static_cast<std::size_t>(indent),
-                                                         static_cast<std::size_t>(std::max(0, width - 2)));
-        b.MoveStr(x + 1, shown, color);
-      }
+    if (item < range_) {
+      DrawItemText(b, x + 1, width - 2, GetText(item), indent, color);
     }
     b.MoveChar(x + width - 1, kDivider, divider, 1);
   }

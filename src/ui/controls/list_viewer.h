@@ -24,10 +24,8 @@ class TListViewer : public TView {
   void HandleEvent(TEvent& event) override;
   void SetState(std::uint16_t flag, bool enable) override;
 
-  // The text of item `item` (0-based); drawing cuts it to the column.
+  // The text of item `item` (0-based), UTF-8; drawing cuts it to the column.
   virtual std::string GetText(int item) const;
-  // True when GetText gives lenient UTF-8 (file names) instead of code page 866.
-  virtual bool TextIsUtf8() const { return false; }
   // Items other than the focused one drawn in the "selected" colour.
   virtual bool IsSelected(int item) const { return item == focused_; }
   // Chooses item `item`: tells the owner with cmListItemSelected.

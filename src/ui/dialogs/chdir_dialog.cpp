@@ -56,7 +56,7 @@ const DirTreeNode* TDirListBox::FocusedNode() const {
 
 std::string TDirListBox::GetText(int item) const {
   if (item < 0 || item >= static_cast<int>(tree_.nodes.size())) return {};
-  return tree_.nodes[static_cast<std::size_t>(item)].text;
+  return tree_.nodes[static_cast<std::size_t>(item)].text;  // UTF-8, the names' own bytes
 }
 
 void TDirListBox::FocusItem(int item) {

@@ -32,7 +32,6 @@ class TDirListBox : public TListViewer {
   const DirTreeNode* FocusedNode() const;
 
   std::string GetText(int item) const override;
-  bool TextIsUtf8() const override { return true; }
   void FocusItem(int item) override;
   void SetState(std::uint16_t flag, bool enable) override;
 

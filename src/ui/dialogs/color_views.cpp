@@ -159,8 +159,9 @@ TColorGroupList::TColorGroupList(const TRect& bounds, TScrollBar* scroll_bar, co
 }
 
 std::string TColorGroupList::GetText(int item) const {
-  return item >= 0 && item < static_cast<int>(groups_.size()) ? groups_[static_cast<std::size_t>(item)].name
-                                                              : std::string();
+  return item >= 0 && item < static_cast<int>(groups_.size())
+             ? Cp866ToUtf8(groups_[static_cast<std::size_t>(item)].name)
+             : std::string();
 }
 
 void TColorGroupList::FocusItem(int item) {
@@ -181,7 +182,7 @@ void TColorItemList::SetGroup(TColorGroup* group) {
 
 std::string TColorItemList::GetText(int item) const {
   if (group_ == nullptr || item < 0 || item >= static_cast<int>(group_->items.size())) return {};
-  return group_->items[static_cast<std::size_t>(item)].name;
+  return Cp866ToUtf8(group_->items[static_cast<std::size_t>(item)].name);
 }
 
 void TColorItemList::FocusItem(int item) {

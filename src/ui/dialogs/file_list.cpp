@@ -1,5 +1,6 @@
 #include "ui/dialogs/file_list.h"
 
+#include "text/cp866.h"
 #include "text/string_ops.h"
 #include "text/utf8.h"
 #include "ui/core/group.h"

@@ -29,7 +29,6 @@ class TFileList : public TListViewer {
   // The name as the file system holds it (drawn as UTF-8, the replacement
   // mark for bytes that are not); directories show with a "/" after it.
   std::string GetText(int item) const override;
-  bool TextIsUtf8() const override { return true; }
   void FocusItem(int item) override;
   void SetState(std::uint16_t flag, bool enable) override;
   void HandleEvent(TEvent& event) override;

@@ -29,7 +29,8 @@ std::string KeptEnd(std::string_view text, int cells) {
 
 }  // namespace
 
-TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number, MissingFile missing)
+TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int window_number, MissingFile missing,
+                         std::optional<TextEncoding> encoding)
     : TWindow(bounds, std::string(), window_number) {
   options |= ofTileable;
   auto* h_bar = InsertHidden(*this, std::make_unique<TScrollBar>(TRect(18, size.y - 1, size.x - 2, size.y)));
@@ -37,7 +38,7 @@ TEditWindow::TEditWindow(const TRect& bounds, std::string_view file_name, int wi
   auto* indicator = InsertHidden(*this, std::make_unique<TIndicator>(TRect(2, size.y - 1, 16, size.y)));
   TRect inside = GetExtent();
   inside.Grow(-1, -1);
-  editor = Insert(std::make_unique<TFileEditor>(inside, h_bar, v_bar, indicator, file_name, missing));
+  editor = Insert(std::make_unique<TFileEditor>(inside, h_bar, v_bar, indicator, file_name, missing, encoding));
 }
 
 std::string TEditWindow::GetTitle(int max_size) const {

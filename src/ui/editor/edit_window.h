@@ -8,6 +8,7 @@
 // wnNoNumber)) — a file that cannot be read makes the window invalid, so it
 // is reported and not inserted.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,10 @@ namespace vx::ui {
 
 class TEditWindow : public TWindow {
  public:
-  // An empty `file_name` gives a new untitled text.
+  // An empty `file_name` gives a new untitled text; `encoding`, when given,
+  // is the one the file is read in (see TFileEditor).
   TEditWindow(const TRect& bounds, std::string_view file_name, int window_number,
-              MissingFile missing = MissingFile::kReport);
+              MissingFile missing = MissingFile::kReport, std::optional<TextEncoding> encoding = std::nullopt);
 
   // The file's full name as the file system holds it (UTF-8), cut at its
   // start to `max_size` cells; "Новый файл" or "Буфер обмена" without one.

@@ -9,6 +9,7 @@
 #include "ui/core/program.h"
 #include "ui/dialogs/path_names.h"
 #include "ui/dialogs/standard_dialogs.h"
+#include "ui/editor/encoding_dialog.h"
 #include "ui/editor/replace_prompt.h"
 #include "ui/editor/search_dialogs.h"
 
@@ -67,6 +68,13 @@ std::uint16_t AskFileName(void* info) {
                        *static_cast<std::string*>(info));
 }
 
+// The encoding dialog with the record's choice as its data.
+std::uint16_t AskEncodingChoice(void* info) {
+  if (info == nullptr) return cmCancel;
+  auto* rec = static_cast<TEncodingDialogRec*>(info);
+  return Application->ExecuteDialog(MakeEncodingDialog(rec->reopens), &rec->encoding);
+}
+
 }  // namespace
 
 std::uint16_t StdEditorDialog(int dialog, void* info) {
@@ -100,6 +108,11 @@ std::uint16_t StdEditorDialog(int dialog, void* info) {
       return AskYesNo("Файл %s изменен другой программой. Записать поверх?", info);
     case edReloadChanged:
       return AskYesNo("Файл %s изменен другой программой. Прочитать заново?", info);
+    case edEncoding:
+      return AskEncodingChoice(info);
+    case edSaveInUtf8:
+      return MessageBox(WithName("Текст содержит символы, которых нет в кодировке %s. Сохранить его в UTF-8?", info),
+                        mfWarning | mfYesButton | mfCancelButton);
     default:
       return cmCancel;
   }
@@ -129,6 +142,10 @@ std::uint16_t AskOverwriteChange(const std::string& file_name) {
 }
 std::uint16_t AskReloadChanged(const std::string& file_name) {
   return EditorDialog(edReloadChanged, const_cast<std::string*>(&file_name));
+}
+std::uint16_t AskEncoding(TEncodingDialogRec& rec) { return EditorDialog(edEncoding, &rec); }
+std::uint16_t AskSaveInUtf8(const std::string& encoding_name) {
+  return EditorDialog(edSaveInUtf8, const_cast<std::string*>(&encoding_name));
 }
 std::uint16_t AskSaveAs(std::string& file_name) { return EditorDialog(edSaveAs, &file_name); }
 std::uint16_t AskFind(TFindDialogRec& rec) { return EditorDialog(edFind, &rec); }

@@ -30,6 +30,16 @@ enum EditorDialogCode : int {
   edFileExists = 11,     // const std::string*: the file name; Yes replaces it
   edChangedOnDisk = 12,  // const std::string*: the file name; Yes overwrites the change
   edReloadChanged = 13,  // const std::string*: the file name; Yes reads it again
+  edEncoding = 14,       // TEncodingDialogRec*, read and written
+  edSaveInUtf8 = 15,     // const std::string*: the encoding's name; Yes saves in UTF-8
+};
+
+// The data of the encoding dialog: the encoding chosen (0 UTF-8, 1 CP866,
+// 2 Windows-1251, 3 KOI8-R, the order of TextEncoding), and whether the
+// choice reads the file again (an unmodified text) or is for the next save.
+struct TEncodingDialogRec {
+  std::uint16_t encoding = 0;
+  bool reopens = false;
 };
 
 // The data of the find dialog: the text, then the option bits (bit 0 case
@@ -74,5 +84,7 @@ std::uint16_t AskReplaceHere(TPoint found);                      // edReplacePro
 std::uint16_t AskReplaceFile(const std::string& file_name);      // edFileExists
 std::uint16_t AskOverwriteChange(const std::string& file_name);  // edChangedOnDisk
 std::uint16_t AskReloadChanged(const std::string& file_name);    // edReloadChanged
+std::uint16_t AskEncoding(TEncodingDialogRec& rec);              // edEncoding
+std::uint16_t AskSaveInUtf8(const std::string& encoding_name);   // edSaveInUtf8
 
 }  // namespace vx::ui

@@ -5,7 +5,6 @@
 
 #include "document/characters.h"
 #include "document/columns.h"
-#include "text/cp866.h"
 #include "text/utf8.h"
 #include "ui/editor/editor.h"
 
@@ -17,15 +16,12 @@ struct LineColors {
   std::uint8_t selected;
 };
 
-// Puts one character (its UTF-8 bytes, base and marks) in the `width` cells
-// from `x`.
-void PutCharacter(TDrawBuffer& b, int x, std::string_view bytes, std::size_t width, std::uint8_t attr) {
-  // The screen's cells hold code page 866 for now: a character it lacks shows
-  // as '?' in each of its cells.
+// Puts one character (its UTF-8 bytes: base and marks) at `x`. A mark that
+// is a character of its own is shown on a blank.
+void PutCharacter(TDrawBuffer& b, int x, std::string_view bytes, std::uint8_t attr) {
   std::size_t i = 0;
-  const char32_t base = DecodeUtf8Lenient(bytes, i);
-  const auto code = UnicodeToCp866(base);
-  b.MoveChar(x, code && *code != 0 ? *code : '?', attr, static_cast<int>(width));
+  if (IsJoiningMark(DecodeUtf8Lenient(bytes, i))) b.PutCodePoint(x++, U' ', attr);
+  b.MoveUtf8(x, bytes, attr);
 }
 
 // Fills `b` with `width` cells of text line `line`, starting at screen column
@@ -49,7 +45,11 @@ void FormatLine(const TextBuffer& text, std::size_t line, std::size_t first, int
       for (std::size_t k = std::max(column, first); k < std::min(next, stop); ++k)
         b.MoveChar(static_cast<int>(k - first), ' ', attr, 1);
     } else {
-      PutCharacter(b, static_cast<int>(column - first), text.Text(i, c.end), next - column, attr);
+      const int x = static_cast<int>(column - first);
+      if (c.end == i + 1)
+        b.PutCodePoint(x, c.base, attr);  // one byte: ASCII, or an invalid byte as its escape
+      else
+        PutCharacter(b, x, text.Text(i, c.end), attr);
     }
     column = next;
     i = c.end;

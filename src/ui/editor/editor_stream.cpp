@@ -80,7 +80,8 @@ void TEditor::Load(TStream& s) {
 
 void TMemo::Store(TStream& s) const {
   TEditor::Store(s);
-  s.WriteLongStr(MemoRecordText(Text()).substr(0, BufSize()));
+  const std::string record = MemoRecordText(Text());
+  s.WriteLongStr(record.substr(0, MemoRecordLength(record, BufSize())));
 }
 
 void TMemo::Load(TStream& s) {
@@ -112,8 +113,8 @@ void TFileEditor::Load(TStream& s) {
   // A damaged stream opens no file and asks nothing.
   if (!s.Ok()) return;
   file_name_ = StoredFileName(std::move(name));
-  if (file_name_.empty()) return;  // an untitled text comes back empty
-  is_valid_ = LoadFile(MissingFile::kReport);
+  if (file_name_.empty()) return;                            // an untitled text comes back empty
+  is_valid_ = LoadFile(MissingFile::kReport, std::nullopt);  // the encoding is detected again
   if (!is_valid_) return;
   // The text may have changed since: offsets beyond its end go to its end.
   SetSelect(anchor, cursor_pos);

@@ -19,22 +19,24 @@ std::string ExpandFileName(std::string_view name) {
 }
 
 TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
-                         std::string_view file_name, MissingFile missing)
+                         std::string_view file_name, MissingFile missing, std::optional<TextEncoding> encoding)
     : TEditor(bounds, h_scroll_bar, v_scroll_bar, indicator), file_name_(ExpandFileName(file_name)) {
-  if (!file_name_.empty()) is_valid_ = LoadFile(missing);
+  if (!file_name_.empty()) is_valid_ = LoadFile(missing, encoding);
 }
 
 std::string TFileEditor::SystemPath() const { return file_name_; }
 
-bool TFileEditor::LoadFile(MissingFile missing) {
+bool TFileEditor::LoadFile(MissingFile missing, std::optional<TextEncoding> encoding) {
   FileResult result;
   {
     TFileProgress progress(file_name_, TFileProgress::Work::kRead);
-    result = doc_.Load(SystemPath(), progress.Callback());
+    result = doc_.Load(SystemPath(), progress.Callback(), encoding);
   }
   if (result.error == FileError::kCancelled) return false;  // the user stopped it: nothing to report
-  if (missing == MissingFile::kStartNew && result.error == FileError::kRead && result.system_error == ENOENT)
+  if (missing == MissingFile::kStartNew && result.error == FileError::kRead && result.system_error == ENOENT) {
+    if (encoding) doc_.SetEncoding(*encoding);
     return true;  // an empty text that the first save creates
+  }
   if (!result.Ok()) {
     if (result.error == FileError::kOutOfMemory)
       ReportOutOfMemory();
@@ -60,18 +62,39 @@ void TFileEditor::CheckDiskChange() {
   if (now == offered_stamp_) return;  // asked about this change already
   offered_stamp_ = now;
   if (AskReloadChanged(file_name_) != cmYes) return;
-  const FileResult result = doc_.Load(SystemPath());
+  ReadAgain(doc_.Format().encoding);
+}
+
+bool TFileEditor::ReadAgain(std::optional<TextEncoding> encoding) {
+  const FileResult result = doc_.Load(SystemPath(), {}, encoding);
   if (!result.Ok()) {
     if (result.error == FileError::kOutOfMemory)
       ReportOutOfMemory();
     else
       ReportReadError(file_name_);
-    return;
+    return false;
   }
   disk_stamp_ = ReadFileStamp(SystemPath());
+  offered_stamp_.reset();
   SetSelect(0, 0);
   Changed();
   DrawView();
+  return true;
+}
+
+void TFileEditor::ChooseEncoding() {
+  // An unmodified text of a file that is there is read again; any other
+  // text keeps its characters and is saved in the encoding chosen.
+  const bool reopens = !file_name_.empty() && !IsClipboard() && !Modified() && ReadFileStamp(SystemPath());
+  TEncodingDialogRec rec{static_cast<std::uint16_t>(doc_.Format().encoding), reopens};
+  if (AskEncoding(rec) == cmCancel || rec.encoding > static_cast<std::uint16_t>(TextEncoding::kKoi8r)) return;
+  const auto chosen = static_cast<TextEncoding>(rec.encoding);
+  if (chosen == doc_.Format().encoding) return;
+  if (reopens) {
+    ReadAgain(chosen);
+  } else {
+    doc_.SetEncoding(chosen);
+  }
 }
 
 void TFileEditor::SetState(std::uint16_t flag, bool enable) {
@@ -97,6 +120,12 @@ bool TFileEditor::SaveFile() {
 }
 
 bool TFileEditor::WriteFile() {
+  // A character is never dropped: a text the file's encoding cannot hold is
+  // saved in UTF-8, if the user agrees, or not at all.
+  if (!doc_.Fits(doc_.Format().encoding)) {
+    if (AskSaveInUtf8(std::string(EncodingName(doc_.Format().encoding))) != cmYes) return false;
+    doc_.SetEncoding(TextEncoding::kUtf8);
+  }
   SaveOptions save;
   save.backup = (editorFlags & efBackupFiles) != 0;
   FileResult result;
@@ -178,6 +207,10 @@ void TFileEditor::HandleEvent(TEvent& event) {
       SaveAs();
       ClearEvent(event);
       break;
+    case cmEncoding:
+      ChooseEncoding();
+      ClearEvent(event);
+      break;
     default:
       break;
   }
@@ -185,12 +218,12 @@ void TFileEditor::HandleEvent(TEvent& event) {
 
 void TFileEditor::UpdateCommands() {
   TEditor::UpdateCommands();
-  EnableCommands(TCommandSet{cmSave, cmSaveAs});
+  EnableCommands(TCommandSet{cmSave, cmSaveAs, cmEncoding});
 }
 
 void TFileEditor::DisableEditorCommands() {
   TEditor::DisableEditorCommands();
-  DisableCommands(TCommandSet{cmSave, cmSaveAs});
+  DisableCommands(TCommandSet{cmSave, cmSaveAs, cmEncoding});
 }
 
 }  // namespace vx::ui

@@ -15,11 +15,20 @@
 // so does Save As onto another file that exists (edFileExists). When the
 // editor gains the focus and its file has changed, it offers to read the file
 // again (edReloadChanged), once for each outside change.
+//
+// A file is read in the encoding given, or in the one its bytes show (see
+// DetectEncoding), and saved in it again. cmEncoding shows the encoding and
+// lets the user choose another (edEncoding): an unmodified text is read again
+// in it, a modified one is saved in it next time. A text with a character
+// the encoding cannot hold is not saved in it: the user is asked to save in
+// UTF-8 instead or not at all (edSaveInUtf8).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "document/encoding.h"
 #include "document/file_stamp.h"
 #include "ui/editor/editor.h"
 
@@ -30,12 +39,18 @@ namespace vx::ui {
 // that will be saved under that name (a name given on the command line).
 enum class MissingFile { kReport, kStartNew };
 
+// The "Кодировка..." command of the File menu; below 256, so that it can be
+// disabled with the other commands of the file editor.
+inline constexpr std::uint16_t cmEncoding = 38;
+
 class TFileEditor : public TEditor {
  public:
   // `file_name` is the file system's bytes (any length and bytes the system
-  // takes); a relative name is made absolute.
+  // takes); a relative name is made absolute. The file is read in `encoding`
+  // when one is given; a new text started for a missing file is saved in it.
   TFileEditor(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
-              std::string_view file_name, MissingFile missing = MissingFile::kReport);
+              std::string_view file_name, MissingFile missing = MissingFile::kReport,
+              std::optional<TextEncoding> encoding = std::nullopt);
 
   void HandleEvent(TEvent& event) override;
   // cmValid: the file was read. Any other command (cmClose, cmQuit): a
@@ -56,6 +71,8 @@ class TFileEditor : public TEditor {
   // read or saved and this change was not offered yet. The program calls it
   // once the editor has gained the focus and no dialog runs.
   void CheckDiskChange();
+  // Runs the encoding dialog and acts on the choice (see above).
+  void ChooseEncoding();
   // True once the editor has gained the focus, until CheckDiskChange runs.
   bool DiskCheckDue() const { return disk_check_due_; }
   void SetState(std::uint16_t flag, bool enable) override;
@@ -71,7 +88,9 @@ class TFileEditor : public TEditor {
   void DisableEditorCommands() override;
 
  private:
-  bool LoadFile(MissingFile missing);
+  bool LoadFile(MissingFile missing, std::optional<TextEncoding> encoding);
+  // Reads the file again (in `encoding` when given); reports a failure.
+  bool ReadAgain(std::optional<TextEncoding> encoding);
   bool WriteFile();
   bool ChangedOnDisk() const;
   std::string SystemPath() const;

@@ -96,11 +96,12 @@ char SecondLetter(const KeyDownEvent& key) {
   return static_cast<char>(PhysicalLatinKey(key.char_code));
 }
 
-// The printable character a key typed, 0 for none. Key events carry the
-// code page 866 character for now.
+// The printable character a key typed, 0 for none: the event's Unicode
+// character, or for an event made with a code page 866 character alone, that.
 char32_t TypedCharacter(const KeyDownEvent& key) {
-  if (key.char_code < 0x20 || key.char_code == 0x7F || (key.shift & (kAltShift | kCtrlShift)) != 0) return 0;
-  return Cp866ToUnicode(key.char_code);
+  if ((key.shift & (kAltShift | kCtrlShift)) != 0) return 0;
+  const char32_t c = key.text != 0 ? key.text : Cp866ToUnicode(key.char_code);
+  return c >= 0x20 && c != 0x7F ? c : 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "document/characters.h"
 #include "ui/terminal/keys.h"
 
 namespace vx::ui {
@@ -27,6 +28,11 @@ std::string MemoDocumentText(std::string_view record) {
   return out;
 }
 
+std::size_t MemoRecordLength(std::string_view record, std::size_t limit) {
+  if (record.size() <= limit) return record.size();
+  return SnapToCharacter(Bytes{record}, limit);
+}
+
 TMemo::TMemo(const TRect& bounds, TScrollBar* h_scroll_bar, TScrollBar* v_scroll_bar, TIndicator* indicator,
              std::size_t buf_size)
     : TEditor(bounds, h_scroll_bar, v_scroll_bar, indicator, std::min<std::size_t>(buf_size, 0xFFFF)) {
@@ -46,7 +52,7 @@ void TMemo::HandleEvent(TEvent& event) {
 
 void TMemo::GetData(void* record) const {
   const std::string text = MemoRecordText(Text());
-  const auto length = static_cast<std::uint16_t>(std::min(text.size(), BufSize()));
+  const auto length = static_cast<std::uint16_t>(MemoRecordLength(text, BufSize()));
   auto* out = static_cast<char*>(record);
   std::memcpy(out, &length, sizeof length);
   std::memcpy(out + sizeof length, text.data(), length);

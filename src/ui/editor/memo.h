@@ -39,6 +39,8 @@ class TMemo : public TEditor {
   void Load(TStream& stream) override;
 };
 
+// The bytes of `record` that fit in `limit`, cut between characters.
+std::size_t MemoRecordLength(std::string_view record, std::size_t limit);
 // The record form of a text (LF -> CR LF) and back (CR LF -> LF).
 std::string MemoRecordText(std::string_view text);
 std::string MemoDocumentText(std::string_view record);

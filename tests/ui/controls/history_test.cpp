@@ -109,5 +109,35 @@ TEST_F(HistoryTest, TheTextIsRecordedWhenTheLineLosesTheFocusAndWhenAButtonIsPre
   EXPECT_EQ(HistoryLists().Entries(11), (Lines{"other list"}));
 }
 
+// The list of a UTF-8 line holds its texts as they are in memory; those
+// code page 866 can hold also go to the area the settings file keeps.
+TEST_F(HistoryTest, AUtf8LinesListKeepsAnyText) {
+  auto* u = dialog->Insert(std::make_unique<TInputLine>(TRect(3, 1, 34, 2), 80, LineData::kUtf8));
+  dialog->Insert(std::make_unique<THistory>(TRect(34, 1, 37, 2), u, 12));
+  u->Focus();
+  Type("«ёлка»");
+  Key(kbTab);
+  Run();
+  u->Focus();
+  Type("ёлка");
+  Key(kbTab);
+  Run();
+  EXPECT_EQ(HistoryLists().Utf8Entries(12), (Lines{"ёлка", "«ёлка»"}));
+  EXPECT_EQ(HistoryLists().Entries(12), (Lines{"\xf1\xab\xaa\xa0"})) << "only ёлка, in code page 866";
+  u->Focus();
+  RunModal(
+      [&] {
+        Key(kbDown);
+        Run();
+        return std::uint16_t{0};
+      },
+      [&] {
+        EXPECT_EQ(Row(2, 2, 10), "║ ёлка  ");
+        EXPECT_EQ(Row(3, 2, 10), "║ «ёлка»");
+        Key(kbEnter);
+      });
+  EXPECT_EQ(u->Utf8Text(), "«ёлка»");
+}
+
 }  // namespace
 }  // namespace vx::ui::controls_test

@@ -150,5 +150,73 @@ TEST_F(InputLineTest, SetCurPosDropsTheSelection) {
   EXPECT_EQ(line->CurPos(), 1);
 }
 
+// A line holding UTF-8 takes every character, moves and deletes by
+// characters and scrolls by cells: 8 text columns at screen columns 15..24.
+TEST_F(InputLineTest, Utf8LineTakesAnyCharacterAndScrollsByCells) {
+  auto* u = dialog->Insert(std::make_unique<TInputLine>(TRect(15, 2, 25, 3), 40, LineData::kUtf8));
+  u->Focus();
+  Type("ёлка€中😀");
+  Run();
+  EXPECT_EQ(u->Utf8Text(), "ёлка€中😀");
+  EXPECT_EQ(Row(3, 15, 25), "◄лка€中😀 ");
+  EXPECT_EQ(Cursor().x - 15, 9);
+  Key(kbHome);
+  Run();
+  EXPECT_EQ(Row(3, 15, 25), " ёлка€中 ►") << "the emoji cut by the arrow's cell is a blank";
+  for (int i = 0; i < 6; ++i) Key(kbRight);
+  Run();
+  EXPECT_EQ(Cursor().x - 15, 8) << "after the wide 中";
+  Key(kbBack);
+  Key(kbLeft);
+  Key(kbDel);
+  Run();
+  EXPECT_EQ(u->Utf8Text(), "ёлка😀");
+  EXPECT_EQ(u->CurPos(), 4);
+  EXPECT_EQ(u->DataSize(), sizeof(std::string));
+  std::string data;
+  u->GetData(&data);
+  EXPECT_EQ(data, "ёлка😀");
+  const std::string given = "«Ёлка» — 5 €";
+  u->SetData(&given);
+  EXPECT_EQ(u->Text(), given);
+  EXPECT_TRUE(term->Tones().empty());
+}
+
+// A combining mark moves and is deleted with its character; the maximum of
+// a UTF-8 line counts bytes and never cuts a character.
+TEST_F(InputLineTest, Utf8LineKeepsMarksWithTheirCharacterAndCountsBytes) {
+  auto* u = dialog->Insert(std::make_unique<TInputLine>(TRect(15, 2, 25, 3), 5, LineData::kUtf8));
+  u->Focus();
+  Type("e\u0301x");
+  Key(kbLeft);
+  Key(kbLeft);
+  Run();
+  EXPECT_EQ(u->CurPos(), 0);
+  EXPECT_EQ(Row(3, 15, 18), " e\u0301x");
+  Key(kbDel);
+  Key(kbEnd);
+  Type("ёёё");
+  Run();
+  EXPECT_EQ(u->Utf8Text(), "xёё");
+}
+
+// A code page 866 line exchanges ShortStrings; a character the code page
+// lacks is refused with the short bell, never dropped silently.
+TEST_F(InputLineTest, Cp866LineRefusesCharactersTheCodePageLacks) {
+  Type("ё€Ж");
+  Run();
+  EXPECT_EQ(line->Utf8Text(), "ёЖ");
+  EXPECT_EQ(term->Tones(), (std::vector<HeadlessBackend::ToneRecord>{{1000, 100}}));
+  ShortString data;
+  line->GetData(&data);
+  EXPECT_EQ(data.view(), "\xf1\x86");                   // ёЖ in code page 866
+  const ShortString given("\x8f\xe0\xa8\xa2\xa5\xe2");  // Привет
+  line->SetData(&given);
+  Run();
+  EXPECT_EQ(line->Utf8Text(), "Привет");
+  EXPECT_EQ(line->Text(), given.view());
+  EXPECT_EQ(Shown(), " Привет   ");
+}
+
 }  // namespace
 }  // namespace vx::ui::controls_test

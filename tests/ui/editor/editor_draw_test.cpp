@@ -65,6 +65,24 @@ TEST_F(EditorDrawTest, IndicatorShowsAColumnOfSevenDigitsWhole) {
   EXPECT_EQ(Row(12, 0, 18), "╚════ 1:1200001 ══");
 }
 
+// Wide characters take two cells with the cursor and the indicator after
+// them, a combining mark sits on its base, an invalid byte shows as the
+// replacement mark, and a wide character the view's edge cuts shows as blanks.
+TEST_F(EditorDrawTest, WideCharactersMarksAndInvalidBytes) {
+  Open("中文 😀|x\ne\u0301\xFF€\n" + std::string(37, '-') + "中");
+  EXPECT_EQ(Line(0), "中文 😀x" + std::string(30, ' '));
+  EXPECT_EQ(Line(1), "e\u0301�€" + std::string(35, ' '));
+  EXPECT_EQ(Line(2), std::string(37, '-') + " ");  // never half of 中
+  EXPECT_EQ(term->Cursor().x, 1 + 7);
+  EXPECT_EQ(term->Cursor().y, 2);
+  EXPECT_EQ(Row(12, 0, 18), "╚═══════ 1:8 ═════");
+  Key(kbRight);
+  Key(kbDown);
+  Run();
+  EXPECT_EQ(Row(12, 0, 18), "╚═══════ 2:4 ═════");
+  EXPECT_EQ(FormatMarked(*Editor()), "中文 😀x\ne\u0301\xFF€|\n" + std::string(37, '-') + "中");
+}
+
 TEST_F(EditorDrawTest, ColumnsFollowTabStops) {
   Open("|x\ty\n1234567\tz\n12345678\tw\n\t\tq");
   EXPECT_EQ(Line(0), "x       y                             ");

@@ -141,6 +141,7 @@ TEST_F(EditorKeysTest, SelectionWithShift) {
 TEST_F(EditorKeysTest, Editing) {
   const std::vector<Case> cases = {
       {"typing Cyrillic", "|", {T("Жук ёж")}, "Жук ёж|"},
+      {"typing what code page 866 lacks", "|", {T("5 € «ёлка» — 中😀")}, "5 € «ёлка» — 中😀|"},
       {"enter keeps the indentation", "  ab|c", {K(kbEnter)}, "  ab\n  |c"},
       {"enter keeps tabs too", "\t x|", {K(kbEnter)}, "\t x\n\t |"},
       {"enter inside the indentation", " | x", {K(kbEnter)}, " \n | x"},
@@ -175,6 +176,30 @@ TEST_F(EditorKeysTest, UndoAndRedo) {
       {"undo of enter", "ab|", {K(kbEnter), K(kbAltBack)}, "ab|"},
       {"nothing to undo", "ab|", {K(kbAltBack)}, "ab|"},
       {"a new edit drops the redo", "a|", {T("b"), K(kbAltBack), T("c"), K(kbCtrlQ), Ch('u')}, "ac|"},
+      {"typed Cyrillic is one step", "ж|", {T("ёлка"), K(kbAltBack)}, "ж|"},
+      {"typed characters code page 866 lacks too", "a|", {T("€—中😀"), K(kbAltBack)}, "a|"},
+      {"redo of it", "ж|", {T("ёлка"), K(kbAltBack), K(kbCtrlQ), Ch('u')}, "жёлка|"},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// Keys act on whole characters: several bytes of UTF-8, a base with its
+// combining marks, a wide character (two columns), an invalid byte alone.
+TEST_F(EditorKeysTest, WholeCharacters) {
+  const std::vector<Case> cases = {
+      {"left over a Cyrillic letter", "жё|ж", {K(kbLeft)}, "ж|ёж"},
+      {"right over a base and its mark", "|e\u0301x", {K(kbRight)}, "e\u0301|x"},
+      {"shift+right selects a whole character", "|€x", {S(kbRight)}, "^€|x"},
+      {"backspace takes the marks with their base", "ae\u0301\u0302|", {K(kbBack)}, "a|"},
+      {"del takes a wide character", "|中文", {K(kbDel)}, "|文"},
+      {"del takes an invalid byte alone", "|\xD0\xD0\x96", {K(kbDel)}, "|Ж"},
+      {"backspace after an emoji", "x😀|", {K(kbBack)}, "x|"},
+      {"overwrite replaces a whole character", "|e\u0301x", {K(kbIns), T("ы")}, "ы|x"},
+      {"overwrite a wide character", "|中x", {K(kbIns), T("ab")}, "ab|"},
+      {"down keeps the column over wide characters", "中文|x\nabcde", {K(kbDown)}, "中文x\nabcd|e"},
+      {"up onto a wide character's right half", "中文x\nabc|de", {K(kbUp)}, "中|文x\nabcde"},
+      {"word right over Cyrillic", "|ёлка, ель", {K(kbCtrlRight)}, "ёлка, |ель"},
+      {"ctrl+T deletes a Cyrillic word", "|ёлка ель", {K(kbCtrlT)}, "|ель"},
   };
   for (const Case& c : cases) Check(c);
 }

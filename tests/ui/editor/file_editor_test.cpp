@@ -33,7 +33,7 @@ std::string SaveAsName;
 
 std::uint16_t RecordingDialog(int code, void* info) {
   Recorded r{code, {}};
-  const bool named = (code >= edReadError && code <= edSaveModify) || code >= edFileExists;
+  const bool named = (code >= edReadError && code <= edSaveModify) || (code >= edFileExists && code != edEncoding);
   if (named && info != nullptr) r.name = *static_cast<const std::string*>(info);
   if (code == edSaveAs) *static_cast<std::string*>(info) = SaveAsName;
   Calls.push_back(r);

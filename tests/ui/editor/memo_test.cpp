@@ -58,6 +58,19 @@ TEST_F(MemoTest, DataRecordRoundTrip) {
   EXPECT_EQ(out.word.view(), "cat");
 }
 
+// A text longer than the record (UTF-8 takes two bytes a Cyrillic letter)
+// is cut between characters, never inside one.
+TEST_F(MemoTest, TheRecordIsCutBetweenCharacters) {
+  auto d = MakeDialog();
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "ж";
+  memo_->SetText(letters);
+  Record out;
+  d->GetData(&out);
+  EXPECT_EQ(out.memo.length, 254u);
+  EXPECT_EQ(out.memo.Text(), letters.substr(0, 254));
+}
+
 TEST_F(MemoTest, RunsInADialogWithTabAndEnter) {
   Record rec;
   rec.word = "w";

@@ -46,6 +46,26 @@ TEST_F(MouseTest, ClickPlacesTheCursor) {
   }
 }
 
+// Either half of a wide character is that character; a double-click selects
+// a word of Unicode letters.
+TEST_F(MouseTest, ClicksMapCellsToCharacters) {
+  Open("|中文x ёлка, e\u0301t");
+  for (const int col : {2, 3}) {
+    Click(kX + col, kY);
+    Run();
+    EXPECT_EQ(FormatMarked(*Editor()), "中|文x ёлка, e\u0301t") << col;
+  }
+  Click(kX + 4, kY);
+  Run();
+  EXPECT_EQ(FormatMarked(*Editor()), "中文|x ёлка, e\u0301t");
+  Click(kX + 13, kY);  // the t after é, which is e and a mark: one column
+  Run();
+  EXPECT_EQ(FormatMarked(*Editor()), "中文x ёлка, e\u0301|t");
+  DoubleClick(kX + 7, kY);
+  Run();
+  EXPECT_EQ(FormatMarked(*Editor()), "中文x ^ёлка|, e\u0301t");
+}
+
 TEST_F(MouseTest, DragSelects) {
   Open("|abcdef\nghijkl");
   Press(kX + 1, kY);

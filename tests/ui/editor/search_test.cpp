@@ -98,21 +98,24 @@ TEST_F(SearchTest, CaseAndWholeWordOptions) {
   struct Case {
     const char* name;
     const char* text;
+    const char* find;
     std::vector<std::uint16_t> option_keys;  // after Tab to the boxes
     const char* after;
   };
   const std::vector<Case> cases = {
-      {"any case", "|Дом дом", {}, "^Дом| дом"},
-      {"case sensitive", "|Дом дом", {kbSpace}, "Дом ^дом|"},
-      {"part of a word", "|домик дом", {}, "^дом|ик дом"},
-      {"whole words", "|домик дом", {kbDown, kbSpace}, "домик ^дом|"},
+      {"any case", "|Дом дом", "дом", {}, "^Дом| дом"},
+      {"case sensitive", "|Дом дом", "дом", {kbSpace}, "Дом ^дом|"},
+      {"part of a word", "|домик дом", "дом", {}, "^дом|ик дом"},
+      {"whole words", "|домик дом", "дом", {kbDown, kbSpace}, "домик ^дом|"},
+      {"ё found by Ё in any case", "|ель, «ёлка»", "ЁЛКА", {}, "ель, «^ёлка|»"},
+      {"whole words among Cyrillic letters", "|ёлкаёлка ёлка", "ёлка", {kbDown, kbSpace}, "ёлкаёлка ^ёлка|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.text);
     TEditor::editorFlags = efBackupFiles | efPromptOnReplace;
     OnDialog([&] {
-      Type("дом");
+      Type(c.find);
       Key(kbTab);
       for (std::uint16_t k : c.option_keys) Key(k);
       Key(kbEnter);
