@@ -4,7 +4,6 @@
 
 #include "text/utf8.h"
 #include "ui/core/commands.h"
-#include "ui/core/draw_buffer.h"
 #include "ui/core/group.h"
 #include "ui/terminal/keys.h"
 
