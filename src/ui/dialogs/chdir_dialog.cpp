@@ -35,8 +35,6 @@ constexpr ButtonKind kButtons[] = {
     {Cp866Text("~П~омощь"), cmHelp, bfNormal},
 };
 
-std::string Shown(const std::string& path) { return Utf8ToCp866(path).text; }
-
 }  // namespace
 
 TDirListBox::TDirListBox(const TRect& bounds, TScrollBar* scroll_bar) : TListViewer(bounds, 1, nullptr, scroll_bar) {}
@@ -78,7 +76,7 @@ void TDirListBox::AnnounceFocused() {
 TChDirDialog::TChDirDialog(std::uint16_t dialog_options, std::uint8_t history_id)
     : TDialog(TRect(0, 0, 48, 18), std::string(kTitle.view())) {
   options |= ofCentered;
-  name_line_ = Insert(std::make_unique<TPathLine>(TRect(3, 3, 30, 4), kMaxDirName));
+  name_line_ = Insert(std::make_unique<TPathLine>(TRect(3, 3, 30, 4), kMaxDirName, LineData::kUtf8));
   Insert(std::make_unique<TLabel>(TRect(2, 2, 17, 3), kNameLabel.view(), name_line_));
   Insert(std::make_unique<THistory>(TRect(30, 3, 33, 4), name_line_, history_id));
   auto* bar = Insert(std::make_unique<TScrollBar>(TRect(32, 6, 33, 16)));
@@ -96,12 +94,12 @@ TChDirDialog::TChDirDialog(std::uint16_t dialog_options, std::uint8_t history_id
 void TChDirDialog::ShowDirectory(const std::string& dir) {
   directory_ = NormalizePath(dir);
   dir_list_->SetTree(BuildDirTree(directory_, ReadSubdirectories(directory_)));
-  name_line_->ShowPath(Shown(directory_), directory_);
+  name_line_->ShowSystemPath(directory_);
 }
 
 std::string TChDirDialog::NamedDirectory() const {
   if (name_line_->Untouched()) return name_line_->Value();
-  std::string text = Cp866ToSystem(name_line_->Text());
+  std::string text = name_line_->Text();
   while (!text.empty() && text.back() == ' ') text.pop_back();
   while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return ExpandPath(text.empty() ? std::string(".") : text, directory_, HomeDirectory());
@@ -130,7 +128,7 @@ void TChDirDialog::HandleEvent(TEvent& event) {
     if (event.message.command == cmDirFocused && event.message.info_ptr != nullptr &&
         !name_line_->GetState(sfSelected)) {
       const auto* node = static_cast<const DirTreeNode*>(event.message.info_ptr);
-      name_line_->ShowPath(Shown(node->path), node->path);
+      name_line_->ShowSystemPath(node->path);
     } else if (event.message.command == cmListItemSelected && event.message.info_ptr == dir_list_) {
       if (const DirTreeNode* node = dir_list_->FocusedNode()) ChangeTree(node->path);
       ClearEvent(event);

@@ -64,7 +64,7 @@ DirListing ReadDirectory(const std::string& dir, std::string_view wildcard, std:
     if (name == "." || name == "..") continue;
     if (name.front() == '.' && !show_hidden) continue;
     std::optional<DirEntry> e = StatEntry(dir, name);
-    if (!e || (!e->is_directory && !MatchesWildcard(e->name, wildcard))) continue;
+    if (!e || (!e->is_directory && !MatchesWildcard(e->system_name, wildcard))) continue;
     if (dirs.size() + files.size() >= max_entries) {
       listing.too_many = true;
       break;

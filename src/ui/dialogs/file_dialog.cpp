@@ -52,7 +52,7 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_titl
                          std::uint16_t dialog_options, std::uint8_t history_id)
     : TDialog(TRect(0, 0, 49, 19), std::string(dialog_title)) {
   options |= ofCentered;
-  name_line_ = Insert(std::make_unique<TPathLine>(TRect(3, 3, 31, 4), kMaxFilePath));
+  name_line_ = Insert(std::make_unique<TPathLine>(TRect(3, 3, 31, 4), kMaxFilePath, LineData::kUtf8));
   Insert(std::make_unique<TLabel>(TRect(2, 2, 3 + CStrLen(input_label), 3), input_label, name_line_));
   Insert(std::make_unique<THistory>(TRect(31, 3, 34, 4), name_line_, history_id));
   auto* bar = Insert(std::make_unique<TScrollBar>(TRect(3, 14, 34, 15)));
@@ -61,11 +61,12 @@ TFileDialog::TFileDialog(std::string_view wildcard, std::string_view dialog_titl
   AddButtons(dialog_options);
   info_pane_ = Insert(std::make_unique<TFileInfoPane>(TRect(1, 16, 48, 18)));
   directory_ = WithSlash(CurrentDirectory());
-  wildcard_ = std::string(wildcard);
-  const Resolved r = Resolve(Cp866ToSystem(wildcard));
-  if (!ApplyListing(r) && !ReadDirectory(directory_, wildcard_))
-    info_pane_->SetHeader(directory_ + Cp866ToUtf8(wildcard_));
-  name_line_->ShowPath(wildcard_);
+  // The wildcard comes as code page 866; inside, like every name, it is the
+  // file system's bytes.
+  wildcard_ = Cp866ToSystem(wildcard);
+  const Resolved r = Resolve(wildcard_);
+  if (!ApplyListing(r) && !ReadDirectory(directory_, wildcard_)) info_pane_->SetHeader(directory_ + wildcard_);
+  name_line_->ShowSystemPath(wildcard_);
 }
 
 void TFileDialog::AddButtons(std::uint16_t dialog_options) {
@@ -90,7 +91,7 @@ TFileDialog::Resolved TFileDialog::Resolve(std::string_view text) const {
     if (HasWildcards(dir_text)) return {NameKind::kBadDirectory, {}, {}, {}};
     const std::string dir = ExpandPath(dir_text, directory_, home);
     if (!IsReadableDirectory(dir)) return {NameKind::kBadDirectory, {}, {}, {}};
-    return {NameKind::kWildcard, WithSlash(dir), ShownName(pattern), {}};
+    return {NameKind::kWildcard, WithSlash(dir), std::string(pattern), {}};
   }
   const std::string full = ExpandPath(text.empty() ? std::string_view(".") : text, directory_, home);
   if (text.ends_with('/') || IsDirectory(full)) {
@@ -108,7 +109,7 @@ bool TFileDialog::ReadDirectory(const std::string& dir, const std::string& wildc
   if (!listing.ok) return false;
   directory_ = dir;
   wildcard_ = wildcard;
-  info_pane_->SetHeader(directory_ + Cp866ToUtf8(wildcard_));
+  info_pane_->SetHeader(directory_ + wildcard_);
   file_list_->SetEntries(std::move(listing.entries));
   if (listing.too_many) {
     if (GetState(sfModal)) {
@@ -142,7 +143,7 @@ bool TFileDialog::Valid(std::uint16_t command) {
       // While the list has the focus the line follows its cursor, which the
       // new listing has placed; otherwise it shows the wildcard again.
       if (ApplyListing(r)) {
-        if (Current() != file_list_) name_line_->ShowPath(wildcard_);
+        if (Current() != file_list_) name_line_->ShowSystemPath(wildcard_);
         return false;
       }
       [[fallthrough]];
@@ -172,9 +173,9 @@ void TFileDialog::ShowFocusedName(const void* info) {
   const auto* entry = static_cast<const DirEntry*>(info);
   if (entry == nullptr || name_line_->GetState(sfSelected)) return;
   if (entry->is_directory) {
-    name_line_->ShowPath(entry->name + "/" + wildcard_, entry->system_name + "/" + Cp866ToSystem(wildcard_));
+    name_line_->ShowSystemPath(entry->system_name + "/" + wildcard_);
   } else {
-    name_line_->ShowPath(entry->name, entry->system_name);
+    name_line_->ShowSystemPath(entry->system_name);
   }
 }
 
@@ -214,7 +215,7 @@ void TFileDialog::SetData(const void* record) {
   const std::string& s = *static_cast<const std::string*>(record);
   const Resolved r = Resolve(s);
   if ((r.kind == NameKind::kWildcard || r.kind == NameKind::kDirectory) && ApplyListing(r)) {
-    name_line_->ShowPath(wildcard_);
+    name_line_->ShowSystemPath(wildcard_);
   } else if (r.kind == NameKind::kFile && ReadDirectory(DirectoryOf(r.path), wildcard_)) {
     // A file name opens the dialog in the file's directory.
     name_line_->ShowSystemPath(NameOf(r.path));

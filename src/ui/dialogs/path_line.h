@@ -1,9 +1,8 @@
 #pragma once
-// TPathLine: an input line that shows a text on behalf of a value — a path
-// whose file system bytes have no exact code page 866 form (shown with the
-// replacement mark). As long as the user leaves the shown text alone the
-// owner takes the value instead, so an approximate text is never taken for a
-// real path: a name opens by its exact bytes.
+// TPathLine: a UTF-8 input line holding a path as the file system's bytes
+// (a byte that is no part of valid UTF-8 stays itself and shows as the
+// replacement mark), or a text shown on behalf of a value. As long as the
+// user leaves the shown text alone the owner takes the value instead.
 
 #include <string>
 #include <string_view>
@@ -17,18 +16,16 @@ class TPathLine : public TInputLine {
  public:
   using TInputLine::TInputLine;
 
-  // Shows `text` (code page 866), selected as a whole, standing for itself.
-  void ShowPath(std::string_view text) { ShowPath(text, std::string(text)); }
-  // Shows `text` standing for `value`.
+  // Shows `text` (UTF-8) standing for `value`, selected as a whole.
   void ShowPath(std::string_view text, std::string value);
-  // Shows file system bytes as ShownName gives them, standing for the bytes.
-  void ShowSystemPath(std::string_view path) { ShowPath(ShownName(path), std::string(path)); }
+  // Shows file system bytes, standing for themselves.
+  void ShowSystemPath(std::string_view path) { ShowPath(path, std::string(path)); }
   // True while the line shows what ShowPath put there.
   bool Untouched() const { return Text() == shown_; }
   const std::string& Value() const { return value_; }
   // The file system bytes the line stands for: the value while untouched,
-  // otherwise what the user typed (code page 866) in the file system's form.
-  std::string SystemText() const { return Untouched() ? value_ : Cp866ToSystem(Text()); }
+  // otherwise what the user typed.
+  std::string SystemText() const { return Untouched() ? value_ : Text(); }
 
  private:
   std::string value_;

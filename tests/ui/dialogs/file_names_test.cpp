@@ -50,6 +50,8 @@ TEST_F(FileDialogTest, UnicodeFoldersAndLongPathsAreTaken) {
     std::string expected;
   } cases[] = {
       {work + "/Робочий стіл/*.*", "a.txt", work + "/Робочий стіл/a.txt"},
+      // Typed names hold what code page 866 lacks: the folder and the file.
+      {"*.*", "Робочий стіл/café — 中.txt", work + "/Робочий стіл/café — 中.txt"},
       {"*.*", two_deep + "/x.txt", work + "/" + two_deep + "/x.txt"},
       {"*.*", long_name, work + "/" + long_name},
   };
@@ -68,8 +70,8 @@ TEST_F(FileDialogTest, UnicodeFoldersAndLongPathsAreTaken) {
       EXPECT_NE(header.find("Робочий стіл/*.*"), std::string::npos) << header;
     }
   }
-  EXPECT_GT(cases[1].expected.size(), 79u);
-  EXPECT_GT(cases[2].expected.size(), 255u);
+  EXPECT_GT(cases[2].expected.size(), 79u);
+  EXPECT_GT(cases[3].expected.size(), 255u);
 }
 
 // Every name is listed as it is: one that code page 866 cannot write
