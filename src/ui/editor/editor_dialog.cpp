@@ -27,29 +27,30 @@ namespace {
 
 std::string T(std::string_view utf8) { return std::string(Cp866Text(utf8).view()); }
 
-// The message with the first "%s" replaced by the file name `info` points to
-// (file system bytes, shown as the file dialogs show names).
+// The message (UTF-8) with the first "%s" replaced by the file name `info`
+// points to: the file system's bytes, shown as they are (a byte that is no
+// part of valid UTF-8 as the replacement mark).
 std::string WithName(std::string_view utf8, const void* info) {
-  std::string text = T(utf8);
+  std::string text(utf8);
   const std::size_t at = text.find("%s");
   if (at != std::string::npos) {
     const auto* name = static_cast<const std::string*>(info);
-    text.replace(at, 2, name != nullptr ? ShownName(*name) : std::string());
+    text.replace(at, 2, name != nullptr ? *name : std::string());
   }
   return text;
 }
 
 std::uint16_t Report(std::string_view utf8, const void* info) {
-  return MessageBox(WithName(utf8, info), mfError | mfOKButton);
+  return MessageBox(WithName(utf8, info), mfError | mfOKButton | mfUtf8Text);
 }
 
 std::uint16_t Ask(std::string_view utf8, const void* info) {
-  return MessageBox(WithName(utf8, info), mfInformation | mfYesNoCancel);
+  return MessageBox(WithName(utf8, info), mfInformation | mfYesNoCancel | mfUtf8Text);
 }
 
 // A question whose answer No is the safe one (nothing is overwritten).
 std::uint16_t AskYesNo(std::string_view utf8, const void* info) {
-  return MessageBox(WithName(utf8, info), mfWarning | mfYesButton | mfNoButton);
+  return MessageBox(WithName(utf8, info), mfWarning | mfYesButton | mfNoButton | mfUtf8Text);
 }
 
 std::uint16_t ShowReplacePrompt(const void* info) {
@@ -112,7 +113,7 @@ std::uint16_t StdEditorDialog(int dialog, void* info) {
       return AskEncodingChoice(info);
     case edSaveInUtf8:
       return MessageBox(WithName("Текст содержит символы, которых нет в кодировке %s. Сохранить его в UTF-8?", info),
-                        mfWarning | mfYesButton | mfCancelButton);
+                        mfWarning | mfYesButton | mfCancelButton | mfUtf8Text);
     default:
       return cmCancel;
   }

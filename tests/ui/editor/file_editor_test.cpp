@@ -371,7 +371,8 @@ TEST_F(FileEditorTest, SaveAsOntoAnExistingFileAsks) {
   }
 }
 
-// Every message of the standard editor dialogs: text, title and buttons.
+// Every message of the standard editor dialogs: text, title and buttons; the
+// file name shows as it is, also with characters code page 866 lacks.
 TEST_F(FileEditorTest, StandardMessageBoxes) {
   struct Case {
     int code;
@@ -384,17 +385,17 @@ TEST_F(FileEditorTest, StandardMessageBoxes) {
   const char* k_yes_no = "║                Да   ▄     Нет   ▄             ║";
   const std::vector<Case> cases = {
       {edOutOfMemory, "Нет памяти для этой операции.", "Ошибка", k_ok},
-      {edReadError, "Ошибка чтения файла a.txt.", "Ошибка", k_ok},
-      {edWriteError, "Ошибка записи файла a.txt.", "Ошибка", k_ok},
-      {edCreateError, "Ошибка создания файла a.txt.", "Ошибка", k_ok},
-      {edSaveModify, "a.txt был изменен. Сохранить?", "Информация", k_yes_no_cancel},
+      {edReadError, "Ошибка чтения файла і€.txt.", "Ошибка", k_ok},
+      {edWriteError, "Ошибка записи файла і€.txt.", "Ошибка", k_ok},
+      {edCreateError, "Ошибка создания файла і€.txt.", "Ошибка", k_ok},
+      {edSaveModify, "і€.txt был изменен. Сохранить?", "Информация", k_yes_no_cancel},
       {edSaveUntitled, "Сохранить новый файл?", "Информация", k_yes_no_cancel},
       {edSearchFailed, "Искомая строка не найдена.", "Ошибка", k_ok},
-      {edFileExists, "Файл a.txt уже существует. Заменить?", "Предупреждение", k_yes_no},
-      {edChangedOnDisk, "Файл a.txt изменен другой программой.", "Предупреждение", k_yes_no},
-      {edReloadChanged, "Файл a.txt изменен другой программой.", "Предупреждение", k_yes_no},
+      {edFileExists, "Файл і€.txt уже существует. Заменить?", "Предупреждение", k_yes_no},
+      {edChangedOnDisk, "Файл і€.txt изменен другой программой.", "Предупреждение", k_yes_no},
+      {edReloadChanged, "Файл і€.txt изменен другой программой.", "Предупреждение", k_yes_no},
   };
-  const std::string name = "a.txt";
+  const std::string name = "і€.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     Lines box;
