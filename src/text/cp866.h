@@ -1,6 +1,7 @@
 #pragma once
-// Code page 866 <-> Unicode. All text inside the program is CP866; only the
-// terminal layer and the command line convert, through these functions.
+// Code page 866 <-> Unicode, for the texts that stay in code page 866: the
+// calculator's, the dictionary's, the settings file's and the framework's
+// fixed texts (converted when drawn).
 //
 // Codes 0x00..0x1F and 0x7F have two readings: the control character itself
 // (Cp866ToUnicode) and the picture the DOS screen font shows for it
