@@ -31,8 +31,9 @@ class EditorE2E : public TmuxTest {
  protected:
   // Starts the program on `args` in the test's directory, closes the greeting
   // and waits until `ready` shows in the front window's title.
-  void Start(const std::string& args, const std::string& ready) {
-    Launch(std::string(VX_BINARY) + " " + args);
+  // `env` goes before the command (e.g. "TERM=tmux-256color ").
+  void Start(const std::string& args, const std::string& ready, const std::string& env = "") {
+    Launch(env + std::string(VX_BINARY) + " " + args);
     if (HasFatalFailure()) return;
     CloseGreeting();
     if (HasFatalFailure()) return;
@@ -147,22 +148,27 @@ TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
 }
 
 // A UTF-8 text with characters code page 866 lacks and wide characters shows
-// as it is; typed Russian at a line's end saves valid UTF-8, the rest intact.
+// as it is; typed Russian at a line's end saves valid UTF-8, the rest intact;
+// the same on both terminal types tmux users have.
 TEST_F(EditorE2E, UnicodeTextShowsAndSavesExactly) {
   const std::string first = "Цена — 5 € «ёлка» “кавычки” № 5…";
   const std::string rest = "\n中文 😀 x\ne\u0301 ok\n";
-  WriteFile(dir_ / "u8.txt", first + rest);
-  Start("u8.txt", "u8.txt");
-  EXPECT_TRUE(LineReads(0, first)) << tmux_->Dump();
-  // Rows are compared by code points here, so a line of wide characters is
-  // looked for as text: each takes two columns on the screen.
-  EXPECT_TRUE(tmux_->WaitForText("║中文 😀 x ")) << tmux_->Dump();
-  tmux_->Keys({"End"});
-  tmux_->Type(" руб");
-  ASSERT_TRUE(LineReads(0, first + " руб")) << tmux_->Dump();
-  tmux_->Keys({"F2"});
-  EXPECT_TRUE(FileHolds(dir_ / "u8.txt", first + " руб" + rest));
-  Quit();
+  for (const std::string term : {"xterm-256color", "tmux-256color"}) {
+    SCOPED_TRACE(term);
+    WriteFile(dir_ / "u8.txt", first + rest);
+    Start("u8.txt", "u8.txt", "clear; TERM=" + term + " ");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(LineReads(0, first)) << tmux_->Dump();
+    // Rows are compared by code points here, so a line of wide characters is
+    // looked for as text: each takes two columns on the screen.
+    EXPECT_TRUE(tmux_->WaitForText("║中文 😀 x ")) << tmux_->Dump();
+    tmux_->Keys({"End"});
+    tmux_->Type(" руб");
+    ASSERT_TRUE(LineReads(0, first + " руб")) << tmux_->Dump();
+    tmux_->Keys({"F2"});
+    EXPECT_TRUE(FileHolds(dir_ / "u8.txt", first + " руб" + rest));
+    Quit();
+  }
 }
 
 TEST_F(EditorE2E, OpenDialogOpensTheChosenFileAndStartsOnTheWildcard) {
