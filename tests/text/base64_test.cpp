@@ -9,7 +9,7 @@ namespace {
 TEST(Base64, EncodesTheStandardVectors) {
   const struct {
     std::string_view in, out;
-  } kCases[] = {
+  } cases[] = {
       {"", ""},
       {"f", "Zg=="},
       {"fo", "Zm8="},
@@ -20,7 +20,7 @@ TEST(Base64, EncodesTheStandardVectors) {
       {"\xFF\xFE\xFD", "//79"},
       {"\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", "0IHQu9C60LA="},  // "Ёлка"
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(EncodeBase64(c.in), c.out);
   }
