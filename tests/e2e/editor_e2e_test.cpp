@@ -53,18 +53,6 @@ class EditorE2E : public TmuxTest {
     ASSERT_TRUE(tmux_->WaitForText(shows)) << tmux_->Dump();
     tmux_->Type(item_letter);
   }
-  // Polls until the file holds `bytes`.
-  bool FileHolds(const fs::path& p, const std::string& bytes) {
-    for (int i = 0; i < 400; ++i) {
-      if (ReadFile(p) == bytes) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  void Quit() {
-    tmux_->Keys({"F10"});
-    ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
-  }
 };
 
 TEST_F(EditorE2E, CommandLineFilesOpenEachInAWindowAndAMissingOneStartsEmpty) {
@@ -88,7 +76,7 @@ TEST_F(EditorE2E, CommandLineFilesOpenEachInAWindowAndAMissingOneStartsEmpty) {
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "new.txt", "fresh\n"));
   EXPECT_FALSE(fs::exists(dir_ / "new.BAK"));
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, EditAndSaveKeepsTheOldVersionAsBak) {
@@ -105,7 +93,7 @@ TEST_F(EditorE2E, EditAndSaveKeepsTheOldVersionAsBak) {
   EXPECT_TRUE(FileHolds(dir_ / "notes.txt", "first line\r\nsecond line more\r\n"));
   EXPECT_EQ(ReadFile(dir_ / "notes.BAK"), "first line\r\nsecond line\r\n");
   EXPECT_TRUE(tmux_->WaitForText("╚═☼═", false)) << tmux_->Dump();
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, Utf8CyrillicRoundTripsAndAnUneditedSaveIsByteIdentical) {
@@ -125,7 +113,7 @@ TEST_F(EditorE2E, Utf8CyrillicRoundTripsAndAnUneditedSaveIsByteIdentical) {
   ASSERT_TRUE(LineReads(0, "ЖПривет, мир!")) << tmux_->Dump();
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "ru.txt", "Ж" + original));
-  Quit();
+  QuitCleanly();
 }
 
 // A folder whose name code page 866 cannot write (і) holds files like any
@@ -144,7 +132,7 @@ TEST_F(EditorE2E, AFileInAUnicodeFolderOpensAndSaves) {
   EXPECT_TRUE(tmux_->WaitForText("Робочий стіл/")) << tmux_->Dump();
   tmux_->Keys({"Escape"});
   ASSERT_TRUE(tmux_->WaitForText("Открыть файл", false)) << tmux_->Dump();
-  Quit();
+  QuitCleanly();
 }
 
 // A UTF-8 text with characters code page 866 lacks and wide characters shows
@@ -167,7 +155,7 @@ TEST_F(EditorE2E, UnicodeTextShowsAndSavesExactly) {
     ASSERT_TRUE(LineReads(0, first + " руб")) << tmux_->Dump();
     tmux_->Keys({"F2"});
     EXPECT_TRUE(FileHolds(dir_ / "u8.txt", first + " руб" + rest));
-    Quit();
+    QuitCleanly();
   }
 }
 
@@ -197,7 +185,7 @@ TEST_F(EditorE2E, OpenDialogOpensTheChosenFileAndStartsOnTheWildcard) {
       EXPECT_TRUE(TitleShows("chosen.txt")) << tmux_->Dump();
     }
   }
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, ChangeDirectoryMakesRelativeNamesCountFromThere) {
@@ -216,7 +204,7 @@ TEST_F(EditorE2E, ChangeDirectoryMakesRelativeNamesCountFromThere) {
   tmux_->Keys({"Enter"});
   ASSERT_TRUE(TitleShows((dir_ / "sub" / "inner.txt").string())) << tmux_->Dump();
   EXPECT_TRUE(LineReads(0, "inside sub")) << tmux_->Dump();
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, FindReportsAMissAndReplaceAsksOrReplacesAll) {
@@ -261,7 +249,7 @@ TEST_F(EditorE2E, FindReportsAMissAndReplaceAsksOrReplacesAll) {
   EXPECT_FALSE(Contains(tmux_->Dump(), "Заменить это?"));
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "s.txt", "one cow\ntwo cow\nthree cow\nfour \n")) << ReadFile(dir_ / "s.txt");
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, ClipboardKeysAndTheClipboardWindow) {
@@ -287,7 +275,7 @@ TEST_F(EditorE2E, ClipboardKeysAndTheClipboardWindow) {
   ASSERT_TRUE(TitleShows("c.txt")) << tmux_->Dump();
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "c.txt", "copy mecopy\n mecut\n"));
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EditorE2E, ClosingAModifiedWindowAsksYesNoOrCancel) {

@@ -44,17 +44,6 @@ class EncodingsE2E : public TmuxTest {
         << tmux_->Dump();
   }
   bool Shows(const std::string& text) { return tmux_->WaitForText(text); }
-  bool FileHolds(const fs::path& p, const std::string& bytes) {
-    for (int i = 0; i < 400; ++i) {
-      if (ReadFile(p) == bytes) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  void Quit() {
-    tmux_->Keys({"F10"});
-    ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
-  }
 };
 
 TEST_F(EncodingsE2E, SingleByteFilesShowAsRussianAndSaveBackInTheirEncoding) {
@@ -85,7 +74,7 @@ TEST_F(EncodingsE2E, SingleByteFilesShowAsRussianAndSaveBackInTheirEncoding) {
     EXPECT_TRUE(FileHolds(dir_ / f.name, Encoded("Ёж " + f.text, f.encoding))) << tmux_->Dump();
     tmux_->Keys({"F6"});
   }
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(EncodingsE2E, EncodingOptionAndTheEncodingDialogChooseHowAFileIsRead) {
@@ -106,7 +95,7 @@ TEST_F(EncodingsE2E, EncodingOptionAndTheEncodingDialogChooseHowAFileIsRead) {
   tmux_->Keys({"F2"});
   ASSERT_TRUE(tmux_->WaitFor([&](const Rows&) { return fs::exists(dir_ / "menu.BAK"); })) << tmux_->Dump();
   EXPECT_EQ(ReadFile(dir_ / "menu.txt"), bytes);
-  Quit();
+  QuitCleanly();
 }
 
 }  // namespace

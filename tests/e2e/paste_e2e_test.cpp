@@ -31,13 +31,6 @@ class PasteE2E : public TmuxTest {
     }
     return false;
   }
-  bool FileHolds(const fs::path& p, const std::string& bytes) {
-    return Becomes([&] { return ReadFile(p); }, bytes);
-  }
-  void Quit() {
-    tmux_->Keys({"F10"});
-    ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
-  }
 };
 
 // Typed, each line of this block would be indented further by the one
@@ -48,7 +41,7 @@ TEST_F(PasteE2E, ABracketedPasteOfAnIndentedBlockIsExact) {
   tmux_->Paste(block);
   tmux_->Keys({"F2"});
   EXPECT_TRUE(FileHolds(dir_ / "block.txt", block)) << ReadFile(dir_ / "block.txt");
-  Quit();
+  QuitCleanly();
 }
 
 TEST_F(PasteE2E, CtrlInsPutsTheSelectionInTmuxsBuffer) {
@@ -58,14 +51,14 @@ TEST_F(PasteE2E, CtrlInsPutsTheSelectionInTmuxsBuffer) {
   tmux_->Keys({"S-Down", "S-End"});
   tmux_->Keys({"C-IC"});
   EXPECT_TRUE(Becomes([&] { return tmux_->NewestBuffer(); }, "Ёлка и ель\nsecond")) << tmux_->NewestBuffer();
-  Quit();
+  QuitCleanly();
 }
 
 // After the program the shell gets a paste as plain text: the mode that
 // brackets it is off again.
 TEST_F(PasteE2E, ThePasteModeIsOffAfterTheProgram) {
   Start("any.txt");
-  Quit();
+  QuitCleanly();
   tmux_->Command("cat > after.txt");
   tmux_->Paste("plain\n");
   tmux_->Keys({"C-d"});

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -30,6 +32,20 @@ class TmuxTest : public ::testing::Test {
     tmux_ = std::make_unique<TmuxSession>(dir_.string(), 80, 25);
   }
   void TearDown() override { tmux_.reset(); }
+
+  // Polls until the file holds `bytes`.
+  bool FileHolds(const fs::path& p, const std::string& bytes) {
+    for (int i = 0; i < 400; ++i) {
+      if (ReadFile(p) == bytes) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // Quits with F10 (nothing left to save) and waits for the shell's "exit=0".
+  void QuitCleanly() {
+    tmux_->Keys({"F10"});
+    ASSERT_TRUE(tmux_->WaitForText("exit=0")) << tmux_->Dump();
+  }
 
   // Runs `command` (the program, unless told otherwise) from the shell, which
   // shows its exit status after it as "exit=N", and waits for the greeting.
